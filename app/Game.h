@@ -1,0 +1,171 @@
+// The application object: it holds the devices and a reference to the state and the
+// platform, and every operation of the game is one of its members. The operations are
+// declared here by subsystem; each group names the file that defines it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "app/GameState.h"
+#include "platform/Platform.h"
+
+namespace quellmar {
+
+class Game : public plat::WindowHandler {
+ public:
+  Game(GameState& state, plat::Platform& platform);
+  ~Game() override;
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  GameState& State() { return S; }
+  plat::Platform& Platform() { return P; }
+
+  // --- Shell (app/WindowProc.cpp) ---
+  intptr_t WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
+  void OnTimer(int id);
+  // app/Activation.cpp
+  void OnActivateApp(bool active);
+  void ResumeMusic();
+  void PauseOnDeactivate();
+  // app/Shutdown.cpp
+  void Shutdown();
+  void FatalError();
+
+  // --- Sound bank (audio/SoundBank.cpp) ---
+  bool InitAudio();
+  void LoadSound(const char* path, int soundId);
+  void PlaySound(int soundId, bool looped);
+  void StopSound(int soundId);
+  void StopAllSounds();
+  void SetSoundVolume(int soundId, int level);
+  void ApplyMusicVolume(int level);
+  void ApplyEffectsVolume(int level);
+  void StartMenuMusic();
+  void StopMenuMusic();
+  void StartGameMusic();
+  void StopGameMusic();
+  void LoadLevelMusic(int track);
+
+  // --- Display (display/LevelBackground.cpp, display/Dimming.cpp) ---
+  void LoadLevelBackground(int number);
+  void DimBackBuffer();
+
+  // --- Random numbers (rules/Random.cpp) ---
+  void SeedRandom(uint32_t seed);
+  int Rand();
+  int RandomBelow(int n);
+
+  // --- Board and generation (rules/Board.cpp) ---
+  void ResetCellPositions();
+  void FillBoard();
+  void GenerateWaitingRow();
+  bool PlaceSpecial(int kind);
+  int DrawColour();
+
+  // --- Groups, removal and scoring (rules/Groups.cpp) ---
+  int FloodFill(int row, int column);
+  void UpdateHover(int x, int y);
+  void ClickBoard();
+  bool AnyGroupAvailable();
+  bool IsGroupableCell(int row, int column) const;
+  void CountMove();
+
+  // --- Falling, settling and new rows (rules/Falling.cpp) ---
+  void StepDropClock();
+  void DropWaitingRow();
+  void UpdateBoard();
+
+  // --- Modes, levels and clocks (rules/Levels.cpp) ---
+  void StartLevel();
+  void BeginLevel();  // StartLevel, ResetCellPositions, FillBoard
+  int ChooseWithoutRepeat(int count, int* history);
+  void OnGameKey(int virtualKey);
+  // rules/FrameUpdate.cpp
+  bool FrameUpdate();
+  void RunFrameClocks();
+
+  // --- Specials, bonuses and hints (rules/Specials.cpp) ---
+  bool ActivateSpecials();
+  void ExplodeBoard();
+  void RefreshSpecialChance();
+  void TestBoardCleared();
+  void StepFlyingBonus();
+  // rules/Hints.cpp
+  void DrawHints();
+
+  // --- Ranks and the ends of a game (rules/Ranks.cpp) ---
+  int RankFromScore(int score) const;
+  int UpdateRank();
+  // rules/LevelEnd.cpp
+  void StartEndPanel();
+  void CompleteLevel();
+  void CheckPuzzleEnd();
+  void StepGameOver();
+
+  // --- Screen stack (screens/ScreenStack.cpp) ---
+  void PushScreen(int id);
+  void PopScreen();
+  void ReplaceScreen(int id);
+  void ReturnToMainMenu();
+  void ReturnToGame();
+  void StartGame(int level);  // level 0 keeps CurrentLevel
+  void PressGameButtons();
+  // screens/Buttons.cpp
+  bool IsMouseOver(int left, int top, int right, int bottom);
+  void OnMouseMove(int x, int y);
+  void OnLeftButtonDown(int x, int y);
+  void OnLeftButtonUp(int x, int y);
+  // screens/ScreenDrawing.cpp
+  void DrawScreen();
+  void DrawScreenButtons();
+  // screens/Overlay.cpp
+  void DrawOverlay();
+
+  // --- Blended sprites and text (blend/Sprites.cpp, blend/Text.cpp) ---
+  void DrawWaitingRow();
+  void DrawBoardGems();
+  void DrawBoardSpecials();
+  void DrawBoardTopShade();
+  void DrawHintBubble(int x, int y, int kind);
+  void DrawClearBonus(int x, int y);
+  void DrawResultPicture(int kind);
+  void DrawBonusNumber(int number, int x, int y, int length);
+
+  // --- Level parameters (persist/LevelParams.cpp) ---
+  void LoadLevelParams();
+  const char* LevelText(int field) const;  // a field of the running level's parameters
+  int LevelValue(int field) const;         // the same as a number
+  // persist/PuzzleLayout.cpp
+  void LoadPuzzleLayout();
+
+  // --- Player roster (persist/Roster.cpp) ---
+  void LoadRoster();
+  void SaveRoster();
+  void AddPlayer(const char* name);
+  void RemoveSelectedPlayer();
+  void SelectPlayer();
+  int ProgressFieldNumber() const;
+  const char* SelectedProgress() const;
+  void RecordLevelReached(int level);
+
+  // --- Top scores (persist/ScoreTables.cpp) ---
+  void LoadScoreTables();
+  void SaveScoreTables();
+  void InsertScore();
+
+  // --- Settings and start-up loading (persist/Settings.cpp) ---
+  void LoadSettings();
+  void SaveSettings();
+  void LoadStartupData();
+  void SavePlayerData();  // the shut-down saves: roster, scores, settings
+
+ private:
+  GameState& S;
+  plat::Platform& P;
+
+  // Devices.
+  std::unique_ptr<plat::AudioStream> SoundBank[kSoundSlots];
+};
+
+}  // namespace quellmar

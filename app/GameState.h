@@ -1,0 +1,269 @@
+// Every process-wide field of the game, in one plain struct. One instance lives for the run;
+// tests build a fresh one per case. Fields keep the names the game rules use.
+#pragma once
+
+#include <cstdint>
+
+namespace quellmar {
+
+constexpr int kBoardSize = 14;           // play cells per row and per column
+constexpr int kFramedRows = 16;          // rows -1 ... 14
+constexpr int kFramedColumns = 19;       // columns -1 ... 17
+constexpr int kTextField = 256;          // fixed text buffers: at most 255 characters
+constexpr int kMaxPlayers = 50;
+constexpr int kProgressFields = 27;
+constexpr int kScoreTableCount = 9;
+constexpr int kScoreEntries = 10;
+constexpr int kLevelFields = 12;
+constexpr int kLevelSlots = 100;         // level numbers 0 ... 99 of the parameter table
+constexpr int kScreenStackSize = 15;
+constexpr int kHistorySize = 256;
+
+// Cell values.
+constexpr int kBlocked = -2;
+constexpr int kEmpty = -1;
+constexpr int kStone = 7;
+constexpr int kFirstRemover = 8;
+constexpr int kAreaBomb = 15;
+constexpr int kLastSpecial = 17;
+
+// Game modes and difficulties.
+constexpr int kAction = 1;
+constexpr int kStrategy = 2;
+constexpr int kPuzzle = 3;
+
+// Screens.
+enum ScreenIdValue : int {
+  StartScreen = 0,
+  LoadingScreen = 1,
+  MainMenu = 2,
+  PlayScreen = 3,
+  HelpScreen = 4,
+  ChoosePlayerScreen = 5,
+  NewPlayerDialog = 6,
+  RemovePlayerDialog = 7,
+  NewGameDialog = 8,
+  QuitDialog = 9,
+  OptionsScreen = 10,
+  TopScoresScreen = 11,
+  CreditsScreen = 12,
+  PauseScreen = 13,
+  LevelIntro = 14,
+  LevelUpPanel = 15,
+  GameOverPanel = 16,
+  NoMovesPanel = 17,
+  GameCompletePanel = 18,
+  GameOverScreen = 19,
+  GameCompleteScreen = 20,
+  ChooseLevelScreen = 21,
+};
+
+// Sound slots.
+enum SoundIdValue : int {
+  MenuMusicSound = 0,
+  GameMusicSound = 1,
+  ClickSound = 3,
+  GroupRemovedSound = 4,
+  LoseSound = 5,
+  WinSound = 6,
+  BombSound = 7,
+  SmashSound = 8,
+  WarningSound = 9,
+  RankSound = 10,
+  SuperBonusSound = 11,
+  BoardClearedSound = 12,
+  RowDropSound = 13,
+  kSoundSlots = 14,
+};
+
+// The millisecond clocks of the frame update, in the order they run.
+enum FrameClock : int {
+  PauseAnimationClock,
+  CreditsScrollClock,
+  HoverAnimationClock,
+  DropClock,
+  GameOverClock,
+  CaretBlinkClock,
+  SparkleClock,
+  SuperBonusClock,
+  FlyingBonusClock,
+  kFrameClockCount,
+};
+
+struct FrameLimiter {
+  float TargetRate = 29.0f;
+  float FrameTimes[4] = {0.01f, 0.01f, 0.01f, 0.01f};  // newest first
+  float MeasuredRate = 29.0f;
+  float StepFactor = 1.0f;
+  int64_t Frequency = 1;
+  int64_t Now = 0;
+  int64_t Last = 0;
+};
+
+struct PlayerRecord {
+  char Name[kTextField] = {};
+  char LevelProgress[kProgressFields + 1][kTextField] = {};  // fields 1 ... 27
+};
+
+struct ScoreEntry {
+  char Name[kTextField] = {};
+  char DifficultyWord[kTextField] = {};
+  char Level[kTextField] = {};
+  char Score[kTextField] = {};
+};
+
+struct ScoreTable {
+  ScoreEntry Entries[kScoreEntries + 1];  // entries 1 ... 10, best first
+};
+
+struct GameState {
+  // Shell: the loop, activation and device readiness.
+  bool QuitRequested = false;
+  bool AppActive = false;
+  bool DisplayReady = false;
+  bool AudioReady = false;
+  bool FirstInitPending = true;
+  bool Windowed = true;
+  bool DimPending = true;
+  bool DrawingActive = false;
+  FrameLimiter Limiter;
+
+  // Screens and the screen history (entries 1 ... 15).
+  int ScreenId = LoadingScreen;
+  int8_t ScreenStack[kScreenStackSize + 1] = {};
+  int8_t StackTop = 0;
+  bool OverButton = false;       // the pointer is over an active element this frame
+  bool ClickSoundArmed = false;  // the next successful pointer test clicks
+  int GameButtonState[4] = {};   // border pause, new game, quit; the rank announcement's OK
+
+  // Pointer.
+  int MouseX = 0;
+  int MouseY = 0;
+
+  // Random generator: the state of the linear congruential sequence.
+  uint32_t RandomState = 1;
+
+  // Board: 16 x 19 framed grid of cell values and states, and the per-cell companions.
+  int Board[kFramedRows][kFramedColumns] = {};
+  int CellState[kFramedRows][kFramedColumns] = {};
+  int CellX[kBoardSize][kBoardSize] = {};
+  int CellY[kBoardSize][kBoardSize] = {};
+  int ShakeX[kBoardSize][kBoardSize] = {};
+  int ShakeY[kBoardSize][kBoardSize] = {};
+  int SlideOffset[kBoardSize][kBoardSize] = {};
+  int FallOffset[kBoardSize][kBoardSize] = {};
+  int VisitMark[kBoardSize][kBoardSize] = {};
+  int WaitingRow[16] = {};  // 1 ... 14 the row; 0 a sentinel; 15 an overflow cell
+
+  // Generation parameters of the running level.
+  int ColourList[10] = {};  // entries 1 ... 9
+  int ColourCount = 0;
+  int MaxRunLength = 0;
+  int StoneAccumulator = 0;
+  double SpecialChance = 0.0;
+
+  // Groups, scoring and the super bonus text.
+  int Score = 0;
+  int GroupSize = 0;
+  int HoverFrame = 0;
+  bool SuperBonusShown = false;
+  char SuperBonusText[12] = {};
+  int SuperBonusX = 0;
+  int SuperBonusY = 0;
+  int SuperBonusAge = 0;
+
+  // Strategy move accounting.
+  int MoveCounter = 0;
+  int MovesPerRow = 1;
+  int MovesPerRowHundredths = 100;
+
+  // Drop clock, rows and settling.
+  int DropStage = 1;
+  int StageCountdown = 0;
+  int TickBudget = 0;
+  int StageStep = 1;
+  bool FastDrop = false;
+  int TickInterval = 0;
+  uint32_t DropTickLast = 0;
+  int DropSettle = -1;
+  int RowsToClear = 0;
+  int RowsLeft = 0;
+  bool WarningArmed = true;
+  int BoardDropOffset = -1;
+
+  // Game over.
+  bool GameOverPending = false;
+  int GameOverStage = 0;
+  int GameOverLift = 0;
+
+  // Modes, levels and the no-repeat choices of backgrounds and music.
+  int GameMode = kAction;
+  int Difficulty = 1;
+  int CurrentLevel = 1;
+  int MusicLevelCounter = 4;
+  int RandomBackgroundHistory[kHistorySize] = {};
+  int RandomMusicHistory[kHistorySize] = {};
+  int CurrentBackground = 0;
+  int CurrentMusicTrack = 0;
+  uint32_t ClockLast[kFrameClockCount] = {};
+
+  // Specials, the board-cleared bonus and the level-1 hints.
+  bool ClearBonusArmed = true;
+  bool BonusFlying = false;
+  int BonusX = 0;
+  int BonusY = 0;
+  bool HintTallColumn = false;
+  bool HintTallColumnSeen = false;
+  bool HintFirstMove = false;
+  bool HintFirstMoveShown = false;
+  bool HintIdle = false;
+  int MissClicks = 0;
+  int HintRow = 0;
+  int HintCol = 0;
+
+  // Ranks and the end-of-level panels.
+  int CurrentRank = 0;
+  int PreviousRank = 11;
+  bool RankShowing = false;
+  int EndPanelStage = 0;
+  bool ResultJustEntered = false;
+  uint32_t PanelClockStart = 0;
+  uint32_t PanelClockNow = 0;
+
+  // Animation frames of the screens.
+  int PauseFrame = 0;
+  int SparkleFrame = 0;
+  int CreditsOffset = 0;
+  int HelpScroll = 0;
+  int HelpKnobY = 102;
+
+  // Player roster (records 1 ... 50) and the selection.
+  int PlayerCount = 0;
+  PlayerRecord Players[kMaxPlayers + 1];
+  int RosterTop = 0;
+  int RosterRow = 0;
+  char CurrentPlayerName[kTextField] = {};
+  int RosterKnobY = 0;
+
+  // Top scores: tables 1 ... 9.
+  ScoreTable ScoreTables[kScoreTableCount + 1];
+
+  // Level parameters: [difficulty 1 ... 3][level 0 ... 99][field 1 ... 12].
+  char LevelParams[4][kLevelSlots][kLevelFields + 1][kTextField] = {};
+
+  // Settings and what start-up counted.
+  int Variant = 1;
+  int MusicVolume = 0;
+  int EffectsVolume = 0;
+  int BackgroundCount = 0;
+  int MusicTrackCount = 0;
+  int LoadingProgress = 0;
+
+  // Framed-grid access by logical row and column (-1 ... 14, -1 ... 17).
+  int& Cell(int row, int column) { return Board[row + 1][column + 1]; }
+  int Cell(int row, int column) const { return Board[row + 1][column + 1]; }
+  int& State(int row, int column) { return CellState[row + 1][column + 1]; }
+  int State(int row, int column) const { return CellState[row + 1][column + 1]; }
+};
+
+}  // namespace quellmar

@@ -1,0 +1,63 @@
+#include "app/Game.h"
+
+namespace quellmar {
+
+namespace {
+
+int LowWord(intptr_t value) { return static_cast<int>(static_cast<uint32_t>(value) & 0xFFFF); }
+int HighWord(intptr_t value) {
+  return static_cast<int>((static_cast<uint32_t>(value) >> 16) & 0xFFFF);
+}
+
+}  // namespace
+
+intptr_t Game::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  switch (message) {
+    case plat::WM_ACTIVATEAPP:
+      OnActivateApp(wParam != 0);
+      return 0;
+    case plat::WM_KEYDOWN:
+      OnGameKey(static_cast<int>(wParam & 0xFFFF));
+      return 0;
+    case plat::WM_TIMER:
+      OnTimer(static_cast<int>(wParam));
+      return 0;
+    case plat::WM_MOUSEMOVE:
+      OnMouseMove(LowWord(lParam), HighWord(lParam));
+      return 0;
+    case plat::WM_LBUTTONDOWN:
+      OnLeftButtonDown(LowWord(lParam), HighWord(lParam));
+      return 0;
+    case plat::WM_LBUTTONUP:
+      OnLeftButtonUp(LowWord(lParam), HighWord(lParam));
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void Game::OnTimer(int id) {
+  switch (id) {
+    case 1:  // the danger warning may sound again
+      S.WarningArmed = true;
+      P.KillTimer(1);
+      break;
+    case 2:  // the stuck Puzzle board moves on to the results
+      if (S.ScreenId == NoMovesPanel) {
+        ReplaceScreen(GameOverScreen);
+        InsertScore();
+        P.KillTimer(2);
+      }
+      break;
+    case 5:  // the idle hint of the first level
+      if (S.ScreenId == PlayScreen && S.CurrentLevel == 1) {
+        if (S.Score == 0) S.HintIdle = true;
+        P.KillTimer(5);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace quellmar

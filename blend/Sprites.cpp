@@ -1,0 +1,14 @@
+#include "app/Game.h"
+
+namespace quellmar {
+
+// Placeholder bodies until the blended sprite sheets are drawn.
+void Game::DrawWaitingRow() {}
+void Game::DrawBoardGems() {}
+void Game::DrawBoardSpecials() {}
+void Game::DrawBoardTopShade() {}
+void Game::DrawHintBubble(int, int, int) {}
+void Game::DrawClearBonus(int, int) {}
+void Game::DrawResultPicture(int) {}
+
+}  // namespace quellmar

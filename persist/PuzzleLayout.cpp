@@ -1,0 +1,33 @@
+#include <cstdio>
+
+#include "app/Game.h"
+#include "persist/TextToInt.h"
+
+namespace quellmar {
+
+// Fills board rows 0 ... 11 from "Data\<level>_<difficulty>.txt": each digit is one cell,
+// left to right, worth the number that starts at it minus 1; other characters separate.
+void Game::LoadPuzzleLayout() {
+  char name[64];
+  std::snprintf(name, sizeof name, "Data\\%d_%d.txt", S.CurrentLevel, S.Difficulty);
+  plat::TextReader file;
+  if (!file.Open(P.Files(), name)) {
+    P.MessageBox(name, "File not found", plat::MB_ICONSTOP);
+    return;
+  }
+  char line[kTextField];
+  for (int row = 0; row < 12; ++row) {
+    if (!file.ReadLine(line, sizeof line)) break;  // missing lines leave their rows empty
+    int column = -1;
+    for (const char* c = line; *c != '\0'; ++c) {
+      if (!IsDigit(*c)) continue;
+      ++column;
+      if (column >= kBoardSize) break;  // the frame is never overwritten
+      int value = TextToInt(c) - 1;
+      // A run of digits can name a value that is no piece at all; such a cell stays empty.
+      S.Cell(row, column) = (value >= kEmpty && value <= kLastSpecial) ? value : kEmpty;
+    }
+  }
+}
+
+}  // namespace quellmar

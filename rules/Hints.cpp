@@ -1,0 +1,69 @@
+#include "app/Game.h"
+
+namespace quellmar {
+
+namespace {
+
+bool IsPiece(int value) { return value >= 0 && value <= kLastSpecial; }
+
+}  // namespace
+
+// The tutorial bubbles of level 1: a warning when a column nears the top, a pointer to a
+// group after three clicks that removed nothing, and an idle hint when nothing was scored.
+void Game::DrawHints() {
+  if (S.HintTallColumn && S.GameMode != kPuzzle) {
+    int found = -1;
+    for (int row = 4; row >= 1; --row) {
+      for (int column = 0; column < kBoardSize; ++column) {
+        if (IsPiece(S.Cell(row, column)) && IsPiece(S.Cell(row + 1, column))) {
+          found = column;
+          S.HintTallColumnSeen = true;
+          break;
+        }
+      }
+    }
+    if (found >= 0 && S.Cell(1, found) == kEmpty) {
+      int column = found < 2 ? 2 : (found > 11 ? 11 : found);
+      DrawHintBubble(30 * column + 96, 60, 2);
+    }
+  }
+
+  // The topmost groupable cell of rows 13 ... 4, and in that row the leftmost, within the
+  // columns given.
+  auto findGroupable = [&](int lastColumn, int firstColumn, int& hintRow, int& hintCol) {
+    bool any = false;
+    for (int row = 13; row >= 4; --row) {
+      for (int column = lastColumn; column >= firstColumn; --column) {
+        if (!IsGroupableCell(row, column)) continue;
+        hintRow = row;
+        hintCol = column;
+        any = true;
+      }
+    }
+    return any;
+  };
+
+  if (S.HintFirstMove && !S.HintFirstMoveShown && S.MissClicks >= 3) {
+    if (findGroupable(11, 1, S.HintRow, S.HintCol)) {
+      S.HintFirstMoveShown = true;
+      S.HintIdle = false;
+    }
+  }
+  if (S.HintFirstMoveShown && S.HintFirstMove) {
+    DrawHintBubble(30 * S.HintCol + 193, 30 * S.HintRow - 28, 3);
+  }
+
+  if (S.HintIdle && S.Score == 0) {
+    int row = 0, column = 0;
+    bool any = findGroupable(8, 0, row, column);
+    S.HintFirstMove = false;
+    S.HintFirstMoveShown = false;
+    if (any) {
+      S.HintRow = row;
+      S.HintCol = column;
+      DrawHintBubble(30 * S.HintCol + 195, 30 * S.HintRow + 2, 1);
+    }
+  }
+}
+
+}  // namespace quellmar

@@ -1,0 +1,125 @@
+#include <cstdint>
+#include <cstring>
+
+#include "app/Game.h"
+#include "persist/LevelParams.h"
+
+namespace quellmar {
+
+void Game::StartLevel() {
+  S.WarningArmed = true;
+  P.KillTimer(5);
+  S.MoveCounter = 0;
+  S.BonusFlying = false;
+  S.ClearBonusArmed = true;
+  P.KillTimer(2);
+
+  bool firstLevel = S.CurrentLevel == 1;
+  S.HintTallColumn = firstLevel;
+  S.HintTallColumnSeen = false;
+  S.HintFirstMove = firstLevel;
+  S.HintFirstMoveShown = false;
+  S.HintIdle = false;
+  if (firstLevel) S.MissClicks = 0;
+
+  S.SuperBonusShown = false;
+  S.GameOverPending = false;
+  S.BoardDropOffset = 450;
+  S.DropSettle = -1;
+  S.GameOverLift = 0;
+  S.FastDrop = false;
+
+  S.RowsToClear = LevelValue(1);
+  S.RowsLeft = S.RowsToClear;
+  S.MaxRunLength = LevelValue(2);
+  S.StoneAccumulator = 0;
+  S.ColourCount = LevelValue(4);
+  ParseColourList(LevelText(5), S.ColourList);
+  S.TickInterval = S.GameMode == kStrategy
+                       ? 0
+                       : static_cast<int>(static_cast<int64_t>(LevelValue(8)) * 160 / 5000);
+  S.MovesPerRow = LevelValue(9);
+  S.MovesPerRowHundredths = static_cast<int>(static_cast<int64_t>(S.MovesPerRow) * 100);
+
+  S.TickBudget = S.GameMode == kStrategy ? 5 : 30;
+  S.StageStep = 1;
+  S.DropStage = 1;
+  S.StageCountdown = 0;
+
+  GenerateWaitingRow();
+  S.SpecialChance = 0;
+
+  if (S.BackgroundCount >= 1) {
+    LoadLevelBackground(ChooseWithoutRepeat(S.BackgroundCount, S.RandomBackgroundHistory));
+  }
+  ++S.MusicLevelCounter;
+  if (S.MusicLevelCounter > 3) {
+    S.MusicLevelCounter = 1;
+    if (S.MusicTrackCount >= 1) {
+      S.CurrentMusicTrack = ChooseWithoutRepeat(S.MusicTrackCount, S.RandomMusicHistory);
+      LoadLevelMusic(S.CurrentMusicTrack);
+    }
+  }
+}
+
+void Game::BeginLevel() {
+  StartLevel();
+  ResetCellPositions();
+  FillBoard();
+}
+
+// Picks 1 ... count so that every number comes once before any repeats; the history starts
+// over when it is full.
+int Game::ChooseWithoutRepeat(int count, int* history) {
+  int used = count < kHistorySize ? count : kHistorySize;
+  int pick = 0;
+  while (pick == 0) {
+    pick = RandomBelow(count) + 1;
+    if (history[used - 1] != 0) std::memset(history, 0, sizeof(int) * kHistorySize);
+    for (int i = 0; i < used; ++i) {
+      if (history[i] == 0) {
+        history[i] = pick;
+        break;
+      }
+      if (history[i] == pick) {
+        pick = 0;
+        break;
+      }
+    }
+  }
+  return pick;
+}
+
+void Game::OnGameKey(int virtualKey) {
+  switch (virtualKey) {
+    case plat::VK_F11:
+      LoadLevelParams();
+      break;
+    case plat::VK_F12:
+      if (S.ScreenId == PlayScreen) {
+        ReplaceScreen(LevelIntro);
+        StartGame(0);
+      }
+      break;
+    case plat::VK_ESCAPE:
+      OnActivateApp(false);
+      P.MinimizeWindow();
+      break;
+    case plat::VK_UP:
+      if (S.ScreenId == HelpScreen && S.HelpScroll > 10) {
+        S.HelpScroll -= 10;
+        S.HelpKnobY = S.HelpScroll / 7 + 102;
+      }
+      break;
+    case plat::VK_DOWN:
+      if (S.ScreenId == HelpScreen && S.HelpScroll < 1640) {
+        S.HelpScroll += 10;
+        S.HelpKnobY = S.HelpScroll / 7 + 102;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace quellmar

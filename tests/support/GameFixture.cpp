@@ -1,0 +1,168 @@
+#include "support/GameFixture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace quellmar {
+
+namespace {
+
+std::string MakeTempFolder() {
+  char pattern[] = "/tmp/quellmar-test-XXXXXX";
+  const char* folder = mkdtemp(pattern);
+  if (folder == nullptr) std::abort();
+  std::filesystem::create_directories(std::string(folder) + "/Data");
+  return folder;
+}
+
+int CellValue(char c) {
+  if (c >= '0' && c <= '6') return c - '0';
+  if (c >= 'A' && c <= 'G') return kFirstRemover + (c - 'A');
+  switch (c) {
+    case '#': return kStone;
+    case '*': return kAreaBomb;
+    case 'x': return 16;
+    case 'y': return 17;
+    default: return kEmpty;
+  }
+}
+
+char CellChar(int value) {
+  if (value >= 0 && value <= 6) return static_cast<char>('0' + value);
+  if (value >= kFirstRemover && value < kAreaBomb) return static_cast<char>('A' + value - 8);
+  switch (value) {
+    case kStone: return '#';
+    case kAreaBomb: return '*';
+    case 16: return 'x';
+    case 17: return 'y';
+    case kEmpty: return '.';
+    default: return '?';
+  }
+}
+
+}  // namespace
+
+GameFixture::GameFixture()
+    : root(MakeTempFolder()),
+      platform(root),
+      state(std::make_unique<GameState>()),
+      game(std::make_unique<Game>(*state, platform)),
+      s(*state) {
+  game->SeedRandom(1);
+  s.AudioReady = true;
+  for (int id = 0; id < kSoundSlots; ++id) {
+    static const char* const kFiles[kSoundSlots] = {
+        "Sound\\music1.wav", "Sound\\music2.wav", nullptr,           "Sound\\clik.wav",
+        "Sound\\sharik.wav", "Sound\\loose.wav",  "Sound\\win.wav",  "Sound\\bomb.wav",
+        "Sound\\smash.wav",  "Sound\\Arcade.wav", "Sound\\Rank.wav", "Sound\\Score.wav",
+        "Sound\\SuperBonus.wav", "Sound\\pop.wav"};
+    if (kFiles[id] != nullptr) game->LoadSound(kFiles[id], id);
+  }
+  s.StackTop = 1;
+  s.ScreenStack[1] = MainMenu;
+  s.ScreenId = MainMenu;
+  s.AppActive = true;
+  // An empty board inside its frame.
+  s.GameMode = kAction;
+  game->ResetCellPositions();
+  SetBoard({});
+}
+
+GameFixture::~GameFixture() {
+  game.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
+}
+
+void GameFixture::SetBoard(std::initializer_list<const char*> bottomRows) {
+  for (auto& row : s.Board) {
+    for (int& cell : row) cell = kBlocked;
+  }
+  for (auto& row : s.CellState) {
+    for (int& cell : row) cell = 0;
+  }
+  for (int r = 0; r < kBoardSize; ++r) {
+    for (int c = 0; c < kBoardSize; ++c) {
+      s.Cell(r, c) = kEmpty;
+      s.FallOffset[r][c] = 0;
+      s.SlideOffset[r][c] = 0;
+    }
+  }
+  int row = kBoardSize - static_cast<int>(bottomRows.size());
+  for (const char* text : bottomRows) {
+    for (int c = 0; c < kBoardSize && text[c] != '\0'; ++c) s.Cell(row, c) = CellValue(text[c]);
+    ++row;
+  }
+}
+
+std::string GameFixture::BoardRow(int row) const {
+  std::string text;
+  for (int c = 0; c < kBoardSize; ++c) text += CellChar(s.Cell(row, c));
+  return text;
+}
+
+int GameFixture::CountCells(int value) const {
+  int count = 0;
+  for (int r = 0; r < kBoardSize; ++r) {
+    for (int c = 0; c < kBoardSize; ++c) count += s.Cell(r, c) == value;
+  }
+  return count;
+}
+
+void GameFixture::WriteFile(const char* gamePath, const std::string& content) {
+  std::string path = platform.Files().Resolve(gamePath);
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string GameFixture::ReadFile(const char* gamePath) {
+  std::ifstream file(platform.Files().Resolve(gamePath), std::ios::binary);
+  std::stringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+void GameFixture::LoadLevels(const std::string& line) {
+  WriteFile("Data\\easy.txt", line);
+  WriteFile("Data\\medium.txt", line);
+  WriteFile("Data\\hard.txt", line);
+  game->LoadLevelParams();
+}
+
+void GameFixture::MoveMouse(int x, int y) {
+  platform.Post(plat::WM_MOUSEMOVE, 0, plat::MakeMouseParam(x, y));
+  platform.DispatchPending();
+}
+
+void GameFixture::Click(int x, int y) {
+  MoveMouse(x, y);
+  RunFrame();  // the hover marks the group under the pointer
+  platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(x, y));
+  platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(x, y));
+  platform.DispatchPending();
+}
+
+void GameFixture::RunFrame(uint32_t frameMs) {
+  platform.AdvanceMs(frameMs);
+  platform.DispatchPending();
+  game->FrameUpdate();
+}
+
+void GameFixture::RunFrames(int count, uint32_t frameMs) {
+  for (int i = 0; i < count; ++i) RunFrame(frameMs);
+}
+
+void GameFixture::StartPlaying(int mode, int level) {
+  s.GameMode = mode;
+  game->PushScreen(LevelIntro);
+  game->StartGame(level);
+  ASSERT_TRUE(RunUntil([&] { return s.ScreenId == PlayScreen; }, 100));
+}
+
+}  // namespace quellmar

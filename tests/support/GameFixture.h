@@ -1,0 +1,69 @@
+// A game on the headless platform in a fresh temporary folder, with helpers to lay out
+// boards, write data files, click and run frames.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace quellmar {
+
+class GameFixture : public ::testing::Test {
+ protected:
+  GameFixture();
+  ~GameFixture() override;
+
+  // Board rows as text, the last string the bottom row (13); rows not given are empty.
+  // '.' empty, '0'-'6' gems, '#' stone, 'A'-'G' colour removers of colours 0-6,
+  // '*' area bomb, 'x' and 'y' the plain specials.
+  void SetBoard(std::initializer_list<const char*> bottomRows);
+  std::string BoardRow(int row) const;
+  int CountCells(int value) const;
+
+  // A file below the game folder, named the game's way ("Data\easy.txt").
+  void WriteFile(const char* gamePath, const std::string& content);
+  std::string ReadFile(const char* gamePath);
+
+  // One level parameter line for every level of every difficulty, loaded into the table.
+  void LoadLevels(const std::string& line);
+
+  // Pointer and clicks through the window procedure.
+  void MoveMouse(int x, int y);
+  void Click(int x, int y);
+  // The pixel centre of a board cell during play.
+  static int CellCenterX(int column) { return 190 + 30 * column + 15; }
+  static int CellCenterY(int row) { return 30 + 30 * row + 15 - 1; }
+
+  // Advances the clock by frameMs, dispatches due messages and runs one frame update.
+  void RunFrame(uint32_t frameMs = 10);
+  void RunFrames(int count, uint32_t frameMs = 10);
+  // Runs frames until the predicate holds or the limit is reached; true if it held.
+  template <typename Predicate>
+  bool RunUntil(Predicate done, int maxFrames, uint32_t frameMs = 10) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      RunFrame(frameMs);
+    }
+    return done();
+  }
+
+  // Starts a level in the given mode as the main menu does, and runs the intro to play.
+  void StartPlaying(int mode, int level = 1);
+
+  int PlayCount(const char* path) const {
+    return platform.CountSoundOps(path, plat::SoundOp::Play);
+  }
+
+  std::string root;
+  plat::HeadlessPlatform platform;
+  std::unique_ptr<GameState> state;
+  std::unique_ptr<Game> game;
+  GameState& s;
+};
+
+}  // namespace quellmar
