@@ -135,6 +135,9 @@ struct GameState {
   bool OverButton = false;       // the pointer is over an active element this frame
   bool ClickSoundArmed = false;  // the next successful pointer test clicks
   int GameButtonState[4] = {};   // border pause, new game, quit; the rank announcement's OK
+  int MenuButtonState[11] = {};  // main-menu buttons; 1 to 6 are choices (2 = chosen)
+  int ModeTab[4] = {};           // top-scores tabs 1 ... 3 (2 = chosen)
+  int VariantTab[4] = {};
 
   // Pointer.
   int MouseX = 0;
