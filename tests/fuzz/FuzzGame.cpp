@@ -1,25 +1,15 @@
 #include "FuzzGame.h"
 
+#include "support/TempFolder.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 namespace quellmar {
 
-namespace {
-
-std::string MakeTempFolder() {
-  char pattern[] = "/tmp/quellmar-fuzz-XXXXXX";
-  const char* folder = mkdtemp(pattern);
-  if (folder == nullptr) std::abort();
-  std::filesystem::create_directories(std::string(folder) + "/Data");
-  return folder;
-}
-
-}  // namespace
 
 FuzzGame::FuzzGame()
-    : root(MakeTempFolder()),
+    : root(MakeTempGameFolder()),
       platform(root),
       state(std::make_unique<GameState>()),
       game(std::make_unique<Game>(*state, platform)) {

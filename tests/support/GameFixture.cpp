@@ -1,7 +1,6 @@
 #include "support/GameFixture.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "support/TempFolder.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,14 +11,6 @@
 namespace quellmar {
 
 namespace {
-
-std::string MakeTempFolder() {
-  char pattern[] = "/tmp/quellmar-test-XXXXXX";
-  const char* folder = mkdtemp(pattern);
-  if (folder == nullptr) std::abort();
-  std::filesystem::create_directories(std::string(folder) + "/Data");
-  return folder;
-}
 
 int CellValue(char c) {
   if (c >= '0' && c <= '6') return c - '0';
@@ -49,7 +40,7 @@ char CellChar(int value) {
 }  // namespace
 
 GameFixture::GameFixture()
-    : root(MakeTempFolder()),
+    : root(MakeTempGameFolder()),
       platform(root),
       state(std::make_unique<GameState>()),
       game(std::make_unique<Game>(*state, platform)),
@@ -146,6 +137,15 @@ void GameFixture::Click(int x, int y) {
   platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(x, y));
   platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(x, y));
   platform.DispatchPending();
+}
+
+void GameFixture::EnterPlayScreen() {
+  s.ScreenId = PlayScreen;
+  s.StackTop = 1;
+  s.ScreenStack[1] = PlayScreen;
+  s.BoardDropOffset = -1;
+  s.DropSettle = -1;
+  s.CurrentRank = 11;
 }
 
 void GameFixture::RunFrame(uint32_t frameMs) {

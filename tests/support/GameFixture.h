@@ -52,6 +52,9 @@ class GameFixture : public ::testing::Test {
     return done();
   }
 
+  // The game screen in play, with the board in place and no row settling.
+  void EnterPlayScreen();
+
   // Starts a level in the given mode as the main menu does, and runs the intro to play.
   void StartPlaying(int mode, int level = 1);
 

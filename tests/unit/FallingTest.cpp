@@ -8,13 +8,8 @@ namespace {
 class FallingTest : public GameFixture {
  protected:
   FallingTest() {
-    s.ScreenId = PlayScreen;
-    s.StackTop = 1;
-    s.ScreenStack[1] = PlayScreen;
-    s.BoardDropOffset = -1;
-    s.DropSettle = -1;
+    EnterPlayScreen();
     s.RowsLeft = 10;
-    s.CurrentRank = 11;
     s.ClearBonusArmed = false;
     s.Limiter.StepFactor = 1.0f;
     LoadLevels("1;1;10;3;0;3;0,1,2;0;0;5000;4;0;0;0;\n");

@@ -7,14 +7,7 @@ namespace {
 
 class GroupsTest : public GameFixture {
  protected:
-  GroupsTest() {
-    s.ScreenId = PlayScreen;
-    s.StackTop = 1;
-    s.ScreenStack[1] = PlayScreen;
-    s.BoardDropOffset = -1;
-    s.DropSettle = -1;
-    s.CurrentRank = 11;
-  }
+  GroupsTest() { EnterPlayScreen(); }
   // Hover over a cell and press, as a frame followed by a left-button press does.
   void HoverAndClick(int row, int column) {
     s.MouseX = CellCenterX(column);

@@ -7,14 +7,7 @@ namespace {
 
 class SpecialsTest : public GameFixture {
  protected:
-  SpecialsTest() {
-    s.ScreenId = PlayScreen;
-    s.StackTop = 1;
-    s.ScreenStack[1] = PlayScreen;
-    s.BoardDropOffset = -1;
-    s.DropSettle = -1;
-    s.CurrentRank = 11;
-  }
+  SpecialsTest() { EnterPlayScreen(); }
   int CellsInRemoval() const {
     int count = 0;
     for (int r = 0; r < kBoardSize; ++r) {
