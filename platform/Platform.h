@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/Files.h"
+#include "platform/Surface.h"
 
 namespace plat {
 
@@ -113,6 +114,35 @@ class Platform {
 
   // Files, relative to the game folder.
   virtual FileSystem& Files() = 0;
+
+  // The game window, titled "Quellmar": a 640 x 480 client area centred on the desktop, or
+  // the whole desktop with the 640 x 480 frame scaled and letterboxed.
+  virtual void CreateGameWindow(bool windowed) = 0;
+  virtual void DestroyGameWindow() = 0;
+  virtual void ShowGameWindow() = 0;
+  virtual Rect ClientRect() = 0;                    // (0, 0, width, height)
+  virtual void ClientOrigin(int& x, int& y) = 0;    // the client area's top-left on screen
+
+  // The display, in the steps its set-up takes, each with its own result code. The primary
+  // surface is what the player sees: in a window, a copy onto it (Blt, with screen
+  // coordinates) presents; in full screen, Flip presents the attached back buffer and swaps
+  // the two buffers of the chain. The display owns the surfaces it hands out; CloseDisplay
+  // releases them and leaves full screen.
+  virtual int32_t OpenDisplay() = 0;
+  virtual void CloseDisplay() = 0;
+  virtual int32_t SetCooperativeLevel(bool fullScreen) = 0;
+  virtual int32_t SetDisplayMode(int width, int height, int bitsPerPixel) = 0;
+  virtual int32_t CreatePrimarySurface(bool flipChain, Surface*& primary) = 0;
+  virtual int32_t CreateClipper() = 0;
+  virtual int32_t CreateBackBuffer(int width, int height, Surface*& backBuffer) = 0;
+  virtual int32_t GetPixelFormat(int& bitsPerPixel) = 0;
+  virtual int32_t GetAttachedBackBuffer(Surface*& backBuffer) = 0;
+  virtual int32_t TestCooperativeLevel() = 0;
+  virtual int32_t Flip() = 0;
+
+  // Images decoded into a surface of the given layout; empty when the file cannot be read.
+  virtual std::unique_ptr<Surface> LoadJpeg(const char* path, int bitsPerPixel) = 0;
+  virtual std::unique_ptr<Surface> LoadBmp(const char* path, int bitsPerPixel) = 0;
 };
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include "platform/ImageFiles.h"
+
 namespace plat {
 
 class HeadlessStream : public AudioStream {
@@ -125,6 +127,100 @@ int HeadlessPlatform::CountSoundOps(const char* path, SoundOp op) const {
 bool HeadlessPlatform::IsPlaying(const char* path) const {
   auto it = playing_.find(path);
   return it != playing_.end() && it->second;
+}
+
+void HeadlessPlatform::CreateGameWindow(bool windowed) {
+  windowOpen_ = true;
+  windowShown_ = false;
+  windowed_ = windowed;
+  ++windowsCreated_;
+}
+
+void HeadlessPlatform::ClientOrigin(int& x, int& y) {
+  x = windowed_ ? (kDesktopWidth - kFrameWidth) / 2 : 0;
+  y = windowed_ ? (kDesktopHeight - kFrameHeight) / 2 : 0;
+}
+
+int32_t HeadlessPlatform::OpenDisplay() {
+  int32_t result = Result(DisplayCall::OpenDisplay);
+  displayOpen_ = result >= 0;
+  return result;
+}
+
+void HeadlessPlatform::CloseDisplay() {
+  displayOpen_ = false;
+  fullScreen_ = false;
+  primary_.reset();
+  backBuffer_.reset();
+}
+
+int32_t HeadlessPlatform::SetCooperativeLevel(bool fullScreen) {
+  int32_t result = Result(DisplayCall::SetCooperativeLevel);
+  if (result >= 0) fullScreen_ = fullScreen;
+  return result;
+}
+
+int32_t HeadlessPlatform::SetDisplayMode(int, int, int) {
+  return Result(DisplayCall::SetDisplayMode);
+}
+
+// In a window the primary is the whole desktop; in full screen the front of a chain of two
+// 16-bit frames.
+int32_t HeadlessPlatform::CreatePrimarySurface(bool flipChain, Surface*& primary) {
+  int32_t result = Result(DisplayCall::CreatePrimarySurface);
+  if (result < 0) return result;
+  if (flipChain) {
+    primary_ = std::make_unique<Surface>(kFrameWidth, kFrameHeight, 16);
+    backBuffer_ = std::make_unique<Surface>(kFrameWidth, kFrameHeight, 16);
+  } else {
+    primary_ = std::make_unique<Surface>(kDesktopWidth, kDesktopHeight, desktopBits_);
+  }
+  primary = primary_.get();
+  return result;
+}
+
+int32_t HeadlessPlatform::CreateBackBuffer(int width, int height, Surface*& backBuffer) {
+  int32_t result = Result(DisplayCall::CreateBackBuffer);
+  if (result < 0) return result;
+  backBuffer_ = std::make_unique<Surface>(width, height, desktopBits_);
+  backBuffer = backBuffer_.get();
+  return result;
+}
+
+int32_t HeadlessPlatform::GetPixelFormat(int& bitsPerPixel) {
+  int32_t result = Result(DisplayCall::GetPixelFormat);
+  if (result >= 0) bitsPerPixel = primary_ != nullptr ? primary_->BitsPerPixel() : desktopBits_;
+  return result;
+}
+
+int32_t HeadlessPlatform::GetAttachedBackBuffer(Surface*& backBuffer) {
+  int32_t result = Result(DisplayCall::GetAttachedBackBuffer);
+  if (result < 0) return result;
+  if (backBuffer_ == nullptr) return DDERR_GENERIC;
+  backBuffer = backBuffer_.get();
+  return result;
+}
+
+int32_t HeadlessPlatform::Flip() {
+  int32_t result = Result(DisplayCall::Flip);
+  if (result < 0) return result;
+  if (!fullScreen_ || primary_ == nullptr || backBuffer_ == nullptr) return DDERR_NOTFLIPPABLE;
+  primary_->SwapPixels(*backBuffer_);
+  return result;
+}
+
+uint32_t HeadlessPlatform::VisiblePixel(int x, int y) {
+  int originX = 0, originY = 0;
+  ClientOrigin(originX, originY);
+  return primary_->Pixel(originX + x, originY + y);
+}
+
+std::unique_ptr<Surface> HeadlessPlatform::LoadJpeg(const char* path, int bitsPerPixel) {
+  return DecodeImageFile(files_.Resolve(path), bitsPerPixel);
+}
+
+std::unique_ptr<Surface> HeadlessPlatform::LoadBmp(const char* path, int bitsPerPixel) {
+  return DecodeImageFile(files_.Resolve(path), bitsPerPixel);
 }
 
 }  // namespace plat

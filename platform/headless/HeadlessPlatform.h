@@ -20,6 +20,21 @@ struct SoundCall {
   float value;       // the repeat flag or the volume
 };
 
+// The display calls a test can make fail.
+enum class DisplayCall {
+  OpenDisplay,
+  SetCooperativeLevel,
+  SetDisplayMode,
+  CreatePrimarySurface,
+  CreateClipper,
+  CreateBackBuffer,
+  GetPixelFormat,
+  GetAttachedBackBuffer,
+  TestCooperativeLevel,
+  Flip,
+  kCount,
+};
+
 struct MessageBoxCall {
   std::string text;
   std::string caption;
@@ -48,6 +63,24 @@ class HeadlessPlatform : public Platform {
   void SetCursor(Cursor cursor) override { cursor_ = cursor; }
   void MinimizeWindow() override { ++minimizeCount_; }
   FileSystem& Files() override { return files_; }
+  void CreateGameWindow(bool windowed) override;
+  void DestroyGameWindow() override { windowOpen_ = false; }
+  void ShowGameWindow() override { windowShown_ = windowOpen_; }
+  Rect ClientRect() override { return Rect{0, 0, kFrameWidth, kFrameHeight}; }
+  void ClientOrigin(int& x, int& y) override;
+  int32_t OpenDisplay() override;
+  void CloseDisplay() override;
+  int32_t SetCooperativeLevel(bool fullScreen) override;
+  int32_t SetDisplayMode(int width, int height, int bitsPerPixel) override;
+  int32_t CreatePrimarySurface(bool flipChain, Surface*& primary) override;
+  int32_t CreateClipper() override { return Result(DisplayCall::CreateClipper); }
+  int32_t CreateBackBuffer(int width, int height, Surface*& backBuffer) override;
+  int32_t GetPixelFormat(int& bitsPerPixel) override;
+  int32_t GetAttachedBackBuffer(Surface*& backBuffer) override;
+  int32_t TestCooperativeLevel() override { return Result(DisplayCall::TestCooperativeLevel); }
+  int32_t Flip() override;
+  std::unique_ptr<Surface> LoadJpeg(const char* path, int bitsPerPixel) override;
+  std::unique_ptr<Surface> LoadBmp(const char* path, int bitsPerPixel) override;
 
   // Script.
   static constexpr int64_t kCounterFrequency = 1000000;  // counter ticks are microseconds
@@ -58,6 +91,14 @@ class HeadlessPlatform : public Platform {
   void SetAudioAvailable(bool available) { audioAvailable_ = available; }
   // Dispatches every message that is posted or due now; returns how many.
   int DispatchPending();
+
+  // Display script: the desktop the window sits on, and calls that fail.
+  static constexpr int kFrameWidth = 640;
+  static constexpr int kFrameHeight = 480;
+  static constexpr int kDesktopWidth = 1024;
+  static constexpr int kDesktopHeight = 768;
+  void SetDesktopBitsPerPixel(int bits) { desktopBits_ = bits; }
+  void FailDisplayCall(DisplayCall call, int32_t code) { failures_[static_cast<int>(call)] = code; }
 
   // Record.
   const std::vector<SoundCall>& SoundCalls() const { return soundCalls_; }
@@ -70,6 +111,14 @@ class HeadlessPlatform : public Platform {
   int WaitCount() const { return waitCount_; }
   int MinimizeCount() const { return minimizeCount_; }
   bool TimerActive(int id) const { return timers_.count(id) != 0; }
+  bool WindowOpen() const { return windowOpen_; }
+  bool WindowShown() const { return windowShown_; }
+  bool WindowedForm() const { return windowed_; }
+  int WindowsCreated() const { return windowsCreated_; }
+  bool FullScreenMode() const { return fullScreen_; }
+  Surface* Primary() { return primary_.get(); }
+  // What the player sees: the primary's pixel at a frame position.
+  uint32_t VisiblePixel(int x, int y);
 
  private:
   struct Timer {
@@ -77,6 +126,8 @@ class HeadlessPlatform : public Platform {
     uint32_t lastFired;
   };
   bool NextDueTimer(int& id) const;
+
+  int32_t Result(DisplayCall call) const { return failures_[static_cast<int>(call)]; }
 
   friend class HeadlessStream;
   void Record(const std::string& path, SoundOp op, float value);
@@ -96,6 +147,17 @@ class HeadlessPlatform : public Platform {
   int waitCount_ = 0;
   int minimizeCount_ = 0;
   Cursor cursor_ = Cursor::Arrow;
+
+  bool windowOpen_ = false;
+  bool windowShown_ = false;
+  bool windowed_ = true;
+  int windowsCreated_ = 0;
+  bool displayOpen_ = false;
+  bool fullScreen_ = false;
+  int desktopBits_ = 32;
+  int32_t failures_[static_cast<int>(DisplayCall::kCount)] = {};
+  std::unique_ptr<Surface> primary_;
+  std::unique_ptr<Surface> backBuffer_;
 };
 
 }  // namespace plat

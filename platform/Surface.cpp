@@ -1,0 +1,126 @@
+#include "platform/Surface.h"
+
+#include <cstring>
+
+namespace plat {
+
+namespace {
+
+bool Inside(const Rect& r, int width, int height) {
+  return r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height &&
+         r.left < r.right && r.top < r.bottom;
+}
+
+}  // namespace
+
+Surface::Surface(int width, int height, int bitsPerPixel)
+    : width_(width),
+      height_(height),
+      bitsPerPixel_(bitsPerPixel),
+      pitch_(width * (bitsPerPixel / 8)),
+      pixels_(static_cast<size_t>(pitch_) * static_cast<size_t>(height), 0) {}
+
+int32_t Surface::Lock(uint8_t*& pixels, int& pitch) {
+  if (lost_) return DDERR_SURFACELOST;
+  if (lockFailure_ != DD_OK) return lockFailure_;
+  locked_ = true;
+  pixels = pixels_.data();
+  pitch = pitch_;
+  return DD_OK;
+}
+
+void Surface::Unlock() {
+  if (!locked_) return;
+  locked_ = false;
+  Changed();
+}
+
+int32_t Surface::Restore() {
+  lost_ = false;
+  return DD_OK;
+}
+
+uint32_t Surface::Pixel(int x, int y) const {
+  const uint8_t* p = pixels_.data() + static_cast<size_t>(y) * pitch_;
+  if (bitsPerPixel_ == 16) {
+    uint16_t word;
+    std::memcpy(&word, p + 2 * x, 2);
+    return word;
+  }
+  uint32_t word;
+  std::memcpy(&word, p + 4 * x, 4);
+  return word;
+}
+
+void Surface::SetPixel(int x, int y, uint32_t raw) {
+  uint8_t* p = pixels_.data() + static_cast<size_t>(y) * pitch_;
+  if (bitsPerPixel_ == 16) {
+    uint16_t word = static_cast<uint16_t>(raw);
+    std::memcpy(p + 2 * x, &word, 2);
+  } else {
+    std::memcpy(p + 4 * x, &raw, 4);
+  }
+}
+
+int32_t Surface::BltFast(int x, int y, const Surface& source, const Rect& sourceRect,
+                         bool keyed) {
+  if (lost_ || source.lost_) return DDERR_SURFACELOST;
+  Rect dest{x, y, x + sourceRect.Width(), y + sourceRect.Height()};
+  if (!Inside(sourceRect, source.width_, source.height_) || !Inside(dest, width_, height_) ||
+      source.bitsPerPixel_ != bitsPerPixel_) {
+    return DDERR_INVALIDRECT;
+  }
+  const bool skipBlack = keyed && source.colourKey_;
+  const int bytes = bitsPerPixel_ / 8;
+  for (int row = 0; row < sourceRect.Height(); ++row) {
+    const uint8_t* from = source.pixels_.data() +
+                          static_cast<size_t>(sourceRect.top + row) * source.pitch_ +
+                          static_cast<size_t>(sourceRect.left) * bytes;
+    uint8_t* to = pixels_.data() + static_cast<size_t>(y + row) * pitch_ +
+                  static_cast<size_t>(x) * bytes;
+    if (!skipBlack) {
+      std::memcpy(to, from, static_cast<size_t>(sourceRect.Width()) * bytes);
+      continue;
+    }
+    for (int column = 0; column < sourceRect.Width(); ++column) {
+      bool black = true;
+      for (int b = 0; b < bytes; ++b) black = black && from[column * bytes + b] == 0;
+      if (!black) std::memcpy(to + column * bytes, from + column * bytes, bytes);
+    }
+  }
+  Changed();
+  return DD_OK;
+}
+
+int32_t Surface::Blt(const Rect& dest, const Surface& source, const Rect* sourceRect) {
+  if (lost_ || source.lost_) return DDERR_SURFACELOST;
+  Rect from = sourceRect != nullptr ? *sourceRect : Rect{0, 0, source.width_, source.height_};
+  if (!Inside(from, source.width_, source.height_) || !Inside(dest, width_, height_) ||
+      source.bitsPerPixel_ != bitsPerPixel_) {
+    return DDERR_INVALIDRECT;
+  }
+  for (int row = 0; row < dest.Height(); ++row) {
+    int sy = from.top + row * from.Height() / dest.Height();
+    for (int column = 0; column < dest.Width(); ++column) {
+      int sx = from.left + column * from.Width() / dest.Width();
+      SetPixel(dest.left + column, dest.top + row, source.Pixel(sx, sy));
+    }
+  }
+  Changed();
+  return DD_OK;
+}
+
+void Surface::SwapPixels(Surface& other) {
+  pixels_.swap(other.pixels_);
+  Changed();
+  other.Changed();
+}
+
+uint32_t PackPixel(int bitsPerPixel, uint8_t red, uint8_t green, uint8_t blue) {
+  if (bitsPerPixel == 16) {
+    return static_cast<uint32_t>(((red >> 3) << 11) | ((green >> 2) << 5) | (blue >> 3));
+  }
+  return (static_cast<uint32_t>(red) << 16) | (static_cast<uint32_t>(green) << 8) | blue;
+}
+
+}  // namespace plat
