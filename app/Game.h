@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/GameState.h"
+#include "display/ImageTable.h"
 #include "platform/Platform.h"
 
 namespace quellmar {
@@ -20,10 +21,18 @@ class Game : public plat::WindowHandler {
 
   GameState& State() { return S; }
   plat::Platform& Platform() { return P; }
+  plat::Surface* Back() { return BackBuffer; }
+  plat::Surface* Image(int imageId) { return ImageSurfaces[imageId].get(); }
 
-  // --- Shell (app/WindowProc.cpp) ---
+  // --- Shell (app/MainLoop.cpp) ---
+  int WinMain();
+  void StartLimiter(float targetRate);
+  void PaceLoop(int maximumRate);
+  bool FrameTick();
+  // app/WindowProc.cpp
   intptr_t WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
   void OnTimer(int id);
+  void RepaintWindow();
   // app/Activation.cpp
   void OnActivateApp(bool active);
   void ResumeMusic();
@@ -31,6 +40,11 @@ class Game : public plat::WindowHandler {
   // app/Shutdown.cpp
   void Shutdown();
   void FatalError();
+  // app/DebugLog.cpp
+  void LogFailure(int32_t code, const char* message);
+  // app/Startup.cpp
+  void InitGraphicsAndSound();
+  void ReleaseSplash();
 
   // --- Sound bank (audio/SoundBank.cpp) ---
   bool InitAudio();
@@ -47,9 +61,23 @@ class Game : public plat::WindowHandler {
   void StopGameMusic();
   void LoadLevelMusic(int track);
 
-  // --- Display (display/LevelBackground.cpp, display/Dimming.cpp) ---
-  void LoadLevelBackground(int number);
+  // --- Display (display/Display.cpp) ---
+  int32_t SetUpDisplay();
+  void UpdatePresentRects();
+  void RestoreLostSurfaces();
+  void SwitchDisplayMode();
+  // display/Drawing.cpp
+  void DrawImage(int x, int y, int imageId, int keyed, plat::Rect source);
   void DimBackBuffer();
+  static uint16_t ScalePixel565(uint16_t pixel, uint8_t factor);
+  static uint32_t ScalePixel32(uint32_t pixel, uint8_t factor);
+  // display/ImageLoading.cpp
+  void LoadAllImages();
+  void LoadImageById(int imageId);
+  void ExtractPixels(int imageId, int sheet, int width, int height, int mode);
+  void LoadLevelBackground(int number);
+  void ShowLoadingProgress();
+  void PumpMessagesWhileInactive();
 
   // --- Random numbers (rules/Random.cpp) ---
   void SeedRandom(uint32_t seed);
@@ -116,6 +144,8 @@ class Game : public plat::WindowHandler {
   void OnMouseMove(int x, int y);
   void OnLeftButtonDown(int x, int y);
   void OnLeftButtonUp(int x, int y);
+  // screens/Keys.cpp
+  void OnScreenKey(int8_t code);
   // screens/ScreenDrawing.cpp
   void DrawScreen();
   void DrawScreenButtons();
@@ -164,7 +194,12 @@ class Game : public plat::WindowHandler {
   GameState& S;
   plat::Platform& P;
 
-  // Devices.
+  // Devices. The display owns the primary surface and the back buffer.
+  bool DisplayOpen = false;
+  plat::Surface* PrimarySurface = nullptr;
+  plat::Surface* BackBuffer = nullptr;
+  std::unique_ptr<plat::Surface> ImageSurfaces[kImageCount];
+  std::unique_ptr<plat::Surface> SplashImage;
   std::unique_ptr<plat::AudioStream> SoundBank[kSoundSlots];
 };
 

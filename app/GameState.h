@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "platform/Surface.h"
 
 namespace quellmar {
 
@@ -116,6 +119,18 @@ struct ScoreTable {
   ScoreEntry Entries[kScoreEntries + 1];  // entries 1 ... 10, best first
 };
 
+// A pair of pictures turned into planes for blended drawing, column by column (x outer).
+struct BlendSheet {
+  int Width = 0, Height = 0;            // the colour plane
+  int AlphaWidth = 0, AlphaHeight = 0;  // the alpha plane; may be smaller
+  std::vector<uint32_t> Colour;         // raw pixels of the colour picture
+  std::vector<uint8_t> Alpha;           // low byte of the mask picture's pixels
+};
+
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 480;
+constexpr int kSheetCount = 17;  // sheet numbers 1 ... 16
+
 struct GameState {
   // Shell: the loop, activation and device readiness.
   bool QuitRequested = false;
@@ -127,6 +142,14 @@ struct GameState {
   bool DimPending = true;
   bool DrawingActive = false;
   FrameLimiter Limiter;
+
+  // Display: the pixel layout every pixel operation follows, the rectangles of the windowed
+  // present, the sheets of the blended drawing and the board's backdrop.
+  int BitsPerPixel = 32;
+  plat::Rect PresentSource;
+  plat::Rect PresentDest;
+  BlendSheet Sheets[kSheetCount];
+  std::vector<uint32_t> BoardBackdrop = std::vector<uint32_t>(kFrameWidth * kFrameHeight);
 
   // Screens and the screen history (entries 1 ... 15).
   int ScreenId = LoadingScreen;

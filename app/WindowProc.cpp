@@ -13,11 +13,34 @@ int HighWord(intptr_t value) {
 
 intptr_t Game::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   switch (message) {
+    case plat::WM_MOVE:
+      UpdatePresentRects();
+      return 0;
+    case plat::WM_SIZE:
+      // In full screen the size never changes; activation comes with the activate messages.
+      if (!S.FirstInitPending && S.Windowed) {
+        if (wParam == plat::SIZE_RESTORED) OnActivateApp(true);
+        if (wParam == plat::SIZE_MINIMIZED) OnActivateApp(false);
+      }
+      return 0;
+    case plat::WM_ACTIVATE:
+      if (wParam == plat::WA_ACTIVE) S.AppActive = true;
+      if (wParam == plat::WA_INACTIVE) S.AppActive = false;
+      return 0;
+    case plat::WM_PAINT:
+      RepaintWindow();
+      return 0;
+    case plat::WM_CLOSE:
+      // Closed while the images load: nothing is saved, the loop just ends.
+      if (S.ScreenId != LoadingScreen) Shutdown();
+      S.QuitRequested = true;
+      return 0;
     case plat::WM_ACTIVATEAPP:
       OnActivateApp(wParam != 0);
       return 0;
     case plat::WM_KEYDOWN:
       OnGameKey(static_cast<int>(wParam & 0xFFFF));
+      OnScreenKey(static_cast<int8_t>(wParam & 0xFF));
       return 0;
     case plat::WM_TIMER:
       OnTimer(static_cast<int>(wParam));
@@ -55,9 +78,27 @@ void Game::OnTimer(int id) {
         P.KillTimer(5);
       }
       break;
+    case 6:  // the end of the start screen
+      if (S.ScreenId == StartScreen) {
+        ReplaceScreen(MainMenu);
+        ReleaseSplash();
+      }
+      P.KillTimer(6);
+      break;
     default:
       break;
   }
+}
+
+void Game::RepaintWindow() {
+  if (!S.DisplayReady || !S.Windowed || PrimarySurface == nullptr || BackBuffer == nullptr) {
+    return;
+  }
+  plat::Rect dest = P.ClientRect();
+  int x = 0, y = 0;
+  P.ClientOrigin(x, y);
+  dest = plat::Rect{dest.left + x, dest.top + y, dest.right + x, dest.bottom + y};
+  if (PrimarySurface->Blt(dest, *BackBuffer, nullptr) < 0) FatalError();
 }
 
 }  // namespace quellmar

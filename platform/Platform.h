@@ -100,6 +100,8 @@ class Platform {
   virtual uint32_t GetTickCount() = 0;
   virtual int64_t QueryPerformanceCounter() = 0;
   virtual int64_t QueryPerformanceFrequency() = 0;
+  // Gives the processor away for about this long; the frame pacing uses it.
+  virtual void Sleep(uint32_t ms) = 0;
 
   // Audio. A device that cannot be opened makes OpenAudioDevice fail; OpenSound gives no
   // stream for a file that cannot be read.

@@ -12,6 +12,7 @@ constexpr int32_t MakeDisplayError(uint32_t code) {
 }
 constexpr int32_t DD_OK = 0;
 constexpr int32_t DDERR_GENERIC = static_cast<int32_t>(0x80004005u);
+constexpr int32_t DDERR_INVALIDPARAMS = static_cast<int32_t>(0x80070057u);
 constexpr int32_t DDERR_INVALIDRECT = MakeDisplayError(150);
 constexpr int32_t DDERR_SURFACELOST = MakeDisplayError(450);
 constexpr int32_t DDERR_NOTFLIPPABLE = MakeDisplayError(582);

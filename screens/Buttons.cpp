@@ -52,7 +52,11 @@ void Game::OnLeftButtonDown(int, int) {
 void Game::OnLeftButtonUp(int, int) {
   S.ClickSoundArmed = true;
   int screen = S.ScreenId;
-  if (screen == PlayScreen || (screen >= LevelIntro && screen <= NoMovesPanel)) {
+  if (screen == StartScreen) {
+    ReplaceScreen(MainMenu);
+    S.ClickSoundArmed = false;
+    ReleaseSplash();
+  } else if (screen == PlayScreen || (screen >= LevelIntro && screen <= NoMovesPanel)) {
     PressGameButtons();
     S.GameButtonState[0] = 0;
     S.GameButtonState[3] = 0;

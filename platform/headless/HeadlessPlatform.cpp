@@ -86,6 +86,18 @@ void HeadlessPlatform::Post(uint32_t message, uintptr_t wParam, intptr_t lParam)
   queue_.push_back(Message{message, wParam, lParam});
 }
 
+int64_t HeadlessPlatform::QueryPerformanceCounter() {
+  ++queries_;
+  int64_t now = counter_;
+  if (counterStep_ != 0) AdvanceMicroseconds(counterStep_);
+  return now;
+}
+
+void HeadlessPlatform::Sleep(uint32_t ms) {
+  slept_ += static_cast<int64_t>(ms) * 1000;
+  AdvanceMicroseconds(static_cast<int64_t>(ms) * 1000);
+}
+
 void HeadlessPlatform::AdvanceMs(uint32_t ms) {
   tickCount_ += ms;
   counter_ += static_cast<int64_t>(ms) * (kCounterFrequency / 1000);

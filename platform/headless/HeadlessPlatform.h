@@ -54,7 +54,8 @@ class HeadlessPlatform : public Platform {
   void SetTimer(int id, uint32_t intervalMs) override;
   void KillTimer(int id) override { timers_.erase(id); }
   uint32_t GetTickCount() override { return tickCount_; }
-  int64_t QueryPerformanceCounter() override { return counter_; }
+  int64_t QueryPerformanceCounter() override;
+  void Sleep(uint32_t ms) override;
   int64_t QueryPerformanceFrequency() override { return kCounterFrequency; }
   bool OpenAudioDevice() override { return audioAvailable_; }
   std::unique_ptr<AudioStream> OpenSound(const char* path) override;
@@ -89,6 +90,11 @@ class HeadlessPlatform : public Platform {
   void AdvanceMicroseconds(int64_t us);   // the counter, and the tick count by whole ms
   void SetTickCount(uint32_t ms) { tickCount_ = ms; }
   void SetAudioAvailable(bool available) { audioAvailable_ = available; }
+  // Every reading of the counter moves it on by this many microseconds, as time passes
+  // while a loop spins on it.
+  void SetCounterStepPerQuery(int64_t us) { counterStep_ = us; }
+  int64_t SleptMicroseconds() const { return slept_; }
+  int QueryCount() const { return queries_; }
   // Dispatches every message that is posted or due now; returns how many.
   int DispatchPending();
 
@@ -138,6 +144,9 @@ class HeadlessPlatform : public Platform {
   uint32_t tickCount_ = 0;
   int64_t counter_ = 0;
   int64_t counterRemainder_ = 0;  // microseconds not yet counted in the tick count
+  int64_t counterStep_ = 0;
+  int64_t slept_ = 0;
+  int queries_ = 0;
   bool audioAvailable_ = true;
   FileSystem files_;
   std::vector<SoundCall> soundCalls_;

@@ -1,0 +1,120 @@
+#include <cmath>
+#include <ctime>
+
+#include "app/Game.h"
+
+namespace quellmar {
+
+int Game::WinMain() {
+  LoadSettings();
+  P.CreateGameWindow(S.Windowed);
+  SeedRandom(static_cast<uint32_t>(std::time(nullptr)));
+  StartLimiter(29.0f);
+  P.ShowGameWindow();
+  LoadStartupData();
+  InitGraphicsAndSound();
+  S.FirstInitPending = false;
+
+  plat::Message message;
+  for (;;) {
+    while (P.PeekMessage(message)) {
+      P.GetMessage(message);
+      P.DispatchMessage(message);
+    }
+    PaceLoop(100);
+    if (S.QuitRequested) break;
+    if (FrameTick()) P.WaitMessage();
+  }
+  return 0;
+}
+
+void Game::StartLimiter(float targetRate) {
+  FrameLimiter& limiter = S.Limiter;
+  limiter.TargetRate = targetRate;
+  for (float& time : limiter.FrameTimes) time = 0.01f;
+  limiter.Last = P.QueryPerformanceCounter();
+  limiter.Frequency = P.QueryPerformanceFrequency();
+}
+
+// Holds the loop to at most about maximumRate passes per second and measures StepFactor,
+// the mean length of the last four passes in 1/TargetRate seconds. The wait spins on the
+// counter; when the older passes were short, the wait cannot end before a whole pass has
+// gone by since Last, so it sleeps until about 2 ms before that and spins the rest, which
+// gives the same samples without burning a core.
+void Game::PaceLoop(int maximumRate) {
+  FrameLimiter& limiter = S.Limiter;
+  const float ticksPerFrame = static_cast<float>(limiter.Frequency) / limiter.TargetRate;
+  const float threshold = limiter.TargetRate / (static_cast<float>(maximumRate) + 0.5f);
+  bool shortPasses = limiter.FrameTimes[0] < threshold && limiter.FrameTimes[1] < threshold &&
+                     limiter.FrameTimes[2] < threshold;
+  if (shortPasses) {
+    float elapsed = static_cast<float>(P.QueryPerformanceCounter() - limiter.Last) / ticksPerFrame;
+    double remainingMs = (threshold - elapsed) / limiter.TargetRate * 1000.0 - 2.0;
+    if (remainingMs >= 1.0) P.Sleep(static_cast<uint32_t>(remainingMs));
+  }
+  do {
+    limiter.Now = P.QueryPerformanceCounter();
+    limiter.FrameTimes[3] = limiter.FrameTimes[2];
+    limiter.FrameTimes[2] = limiter.FrameTimes[1];
+    limiter.FrameTimes[1] = limiter.FrameTimes[0];
+    limiter.FrameTimes[0] = static_cast<float>(limiter.Now - limiter.Last) / ticksPerFrame;
+    limiter.StepFactor = (limiter.FrameTimes[0] + limiter.FrameTimes[1] + limiter.FrameTimes[2] +
+                          limiter.FrameTimes[3]) /
+                         4.0f;
+    limiter.MeasuredRate = limiter.TargetRate / limiter.StepFactor;
+  } while (static_cast<float>(maximumRate) + 0.5f < limiter.MeasuredRate);
+  if (limiter.StepFactor <= 0.0f || limiter.StepFactor > 50.0f) limiter.StepFactor = 1.0f;
+  limiter.Last = limiter.Now;
+}
+
+bool Game::FrameTick() {
+  if (!S.DisplayReady) return true;
+
+  auto presentInWindow = [&] {
+    return PrimarySurface->Blt(S.PresentDest, *BackBuffer, &S.PresentSource);
+  };
+  if (P.TestCooperativeLevel() == plat::DDERR_WRONGMODE) {
+    // The desktop changed its mode: keep drawing, and restore a lost primary.
+    if (S.Windowed) {
+      FrameUpdate();
+      presentInWindow();
+    }
+    if (PrimarySurface->IsLost()) {
+      PrimarySurface->Restore();
+      presentInWindow();
+    }
+  }
+
+  plat::Message pending;
+  if (!P.PeekMessage(pending)) {
+    if (!S.AppActive) {
+      P.WaitMessage();
+    } else if (FrameUpdate() && S.DrawingActive) {
+      int32_t result;
+      if (S.Windowed) {
+        result = presentInWindow();
+      } else {
+        result = P.Flip();
+        // A dialog draws over the darkened last frame; the flip chain's other buffer is
+        // darkened once after the next flip.
+        bool dialog = S.ScreenId >= NewPlayerDialog && S.ScreenId <= QuitDialog;
+        if (dialog && S.DimPending) {
+          DimBackBuffer();
+          S.DimPending = false;
+        } else if (!dialog) {
+          S.DimPending = true;
+        }
+      }
+      if (result < 0) FatalError();
+    }
+  }
+
+  if (S.ScreenId == LoadingScreen) {
+    LoadAllImages();
+    ReplaceScreen(StartScreen);
+    P.SetTimer(6, 5000);
+  }
+  return false;
+}
+
+}  // namespace quellmar

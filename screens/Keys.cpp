@@ -1,0 +1,27 @@
+#include "app/Game.h"
+
+namespace quellmar {
+
+void Game::OnScreenKey(int8_t code) {
+  // "P" or F1 pauses and resumes.
+  if (code == 'P' || code == plat::VK_F1) {
+    if (S.ScreenId == PlayScreen) {
+      StopGameMusic();
+      StopMenuMusic();
+      PushScreen(PauseScreen);
+    } else if (S.ScreenId == PauseScreen) {
+      PopScreen();
+    }
+    if (S.ScreenId == PlayScreen) StartGameMusic();
+  }
+  if (S.ScreenId == StartScreen) {
+    ReplaceScreen(MainMenu);
+    ReleaseSplash();
+  } else if (S.ScreenId == NoMovesPanel) {
+    ReplaceScreen(GameOverScreen);
+    InsertScore();
+    P.KillTimer(2);
+  }
+}
+
+}  // namespace quellmar
