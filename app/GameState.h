@@ -101,6 +101,7 @@ struct FrameLimiter {
   int64_t Frequency = 1;
   int64_t Now = 0;
   int64_t Last = 0;
+  bool SleepWhileWaiting = true;  // off: the wait only spins
 };
 
 struct PlayerRecord {

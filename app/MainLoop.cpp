@@ -38,21 +38,15 @@ void Game::StartLimiter(float targetRate) {
 
 // Holds the loop to at most about maximumRate passes per second and measures StepFactor,
 // the mean length of the last four passes in 1/TargetRate seconds. The wait spins on the
-// counter; when the older passes were short, the wait cannot end before a whole pass has
-// gone by since Last, so it sleeps until about 2 ms before that and spins the rest, which
-// gives the same samples without burning a core.
+// counter, and every turn pushes a sample. Once the three samples that will be the older
+// ones are all short of the exit threshold, the wait cannot end before a whole pass has gone
+// by since Last; it then sleeps until about 2 ms before that and spins the rest, which gives
+// the same samples as spinning all the way without burning a core.
 void Game::PaceLoop(int maximumRate) {
   FrameLimiter& limiter = S.Limiter;
   const float ticksPerFrame = static_cast<float>(limiter.Frequency) / limiter.TargetRate;
   const float threshold = limiter.TargetRate / (static_cast<float>(maximumRate) + 0.5f);
-  bool shortPasses = limiter.FrameTimes[0] < threshold && limiter.FrameTimes[1] < threshold &&
-                     limiter.FrameTimes[2] < threshold;
-  if (shortPasses) {
-    float elapsed = static_cast<float>(P.QueryPerformanceCounter() - limiter.Last) / ticksPerFrame;
-    double remainingMs = (threshold - elapsed) / limiter.TargetRate * 1000.0 - 2.0;
-    if (remainingMs >= 1.0) P.Sleep(static_cast<uint32_t>(remainingMs));
-  }
-  do {
+  for (;;) {
     limiter.Now = P.QueryPerformanceCounter();
     limiter.FrameTimes[3] = limiter.FrameTimes[2];
     limiter.FrameTimes[2] = limiter.FrameTimes[1];
@@ -62,7 +56,13 @@ void Game::PaceLoop(int maximumRate) {
                           limiter.FrameTimes[3]) /
                          4.0f;
     limiter.MeasuredRate = limiter.TargetRate / limiter.StepFactor;
-  } while (static_cast<float>(maximumRate) + 0.5f < limiter.MeasuredRate);
+    if (static_cast<float>(maximumRate) + 0.5f >= limiter.MeasuredRate) break;
+    if (limiter.SleepWhileWaiting && limiter.FrameTimes[0] < threshold &&
+        limiter.FrameTimes[1] < threshold && limiter.FrameTimes[2] < threshold) {
+      double remainingMs = (threshold - limiter.FrameTimes[0]) / limiter.TargetRate * 1000.0 - 2.0;
+      if (remainingMs >= 1.0) P.Sleep(static_cast<uint32_t>(remainingMs));
+    }
+  }
   if (limiter.StepFactor <= 0.0f || limiter.StepFactor > 50.0f) limiter.StepFactor = 1.0f;
   limiter.Last = limiter.Now;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace quellmar {
@@ -137,6 +138,13 @@ void GameFixture::Click(int x, int y) {
   platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(x, y));
   platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(x, y));
   platform.DispatchPending();
+}
+
+void GameFixture::RestartProcess() {
+  game.reset();
+  std::destroy_at(state.get());
+  std::construct_at(state.get());
+  game = std::make_unique<Game>(*state, platform);
 }
 
 void GameFixture::EnterPlayScreen() {

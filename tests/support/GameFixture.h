@@ -52,6 +52,9 @@ class GameFixture : public ::testing::Test {
     return done();
   }
 
+  // A fresh state and game on the same platform, as a new run of the program finds them.
+  void RestartProcess();
+
   // The game screen in play, with the board in place and no row settling.
   void EnterPlayScreen();
 

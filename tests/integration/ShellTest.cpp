@@ -1,0 +1,309 @@
+// The program's shell on the headless platform: start-up, the loading screen, the main loop's
+// pacing and presenting, window messages, display failures and shut-down.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/BmpFile.h"
+#include "support/GameFixture.h"
+
+namespace quellmar {
+namespace {
+
+class ShellTest : public GameFixture {
+ protected:
+  // The fixture's game is already on the main menu; start from a fresh process state.
+  ShellTest() { RestartProcess(); }
+
+  // Every picture of the game as a small file; the start picture in full, red at the
+  // progress bar's source pixels.
+  void WriteAllImages() {
+    std::string small = MakeBmp(4, 4, [](int x, int y) -> uint32_t { return 0x101010u * (1 + x + y); });
+    for (int id = 0; id < kImageCount; ++id) WriteFile(kImageTable[id], small);
+    WriteFile("Images\\Start\\1.jpg", MakeBmp(640, 540, [](int x, int y) -> uint32_t {
+                return (y >= 424 && y < 436 && x >= 220 && x < 422) ? 0xFF0000u : 0x203040u;
+              }));
+  }
+  // WinMain up to the main loop.
+  void StartProgram(bool windowed) {
+    WriteFile("Data\\GameState.txt",
+              std::string("1\n0\nPLAYER\n1\n1\n100\n100\n") + (windowed ? "1\n" : "0\n"));
+    game->LoadSettings();
+    platform.CreateGameWindow(s.Windowed);
+    game->StartLimiter(29.0f);
+    platform.ShowGameWindow();
+    platform.Post(plat::WM_ACTIVATEAPP, 1);
+    platform.DispatchPending();
+    game->LoadStartupData();
+    game->InitGraphicsAndSound();
+    s.FirstInitPending = false;
+  }
+};
+
+TEST_F(ShellTest, TheFirstPassShowsTheStartPictureThenLoadsEverythingBehindTheBar) {
+  WriteAllImages();
+  StartProgram(true);
+  ASSERT_TRUE(s.DisplayReady);
+  EXPECT_EQ(s.BitsPerPixel, 32);
+  EXPECT_TRUE(platform.IsPlaying("Sound\\music1.wav")) << "the menu music plays from the start";
+  EXPECT_EQ(s.ScreenId, LoadingScreen);
+  EXPECT_FALSE(game->FrameTick());
+  EXPECT_EQ(s.LoadingProgress, 350) << "175 steps of 2";
+  EXPECT_EQ(s.ScreenId, StartScreen);
+  EXPECT_TRUE(platform.TimerActive(6));
+  // The bar, full: 200 pixels under the picture, from its own pixels.
+  EXPECT_EQ(platform.VisiblePixel(220, 450), 0x00FF0000u);
+  EXPECT_EQ(platform.VisiblePixel(419, 450), 0x00FF0000u);
+  EXPECT_NE(platform.VisiblePixel(421, 450), 0x00FF0000u);
+  // Sheet sources are released; the board background and the border stay; 55, 56, 88 never load.
+  for (int id : {0, 17, 18, 23, 24, 31, 32, 35, 36, 41, 42, 43, 44, 51, 52, 53, 54, 58, 59, 60}) {
+    EXPECT_EQ(game->Image(id), nullptr) << id;
+  }
+  for (int id : {55, 56, 88}) EXPECT_EQ(game->Image(id), nullptr) << id;
+  for (int id : {7, 9, 1, 2, 152}) EXPECT_NE(game->Image(id), nullptr) << id;
+  EXPECT_EQ(s.Sheets[16].Width, 600) << "ImageId 0 was loaded as a BMP into its sheet";
+  EXPECT_EQ(s.Sheets[16].Colour[0], 0x101010u);
+}
+
+TEST_F(ShellTest, TheBarIsFullAfterFiftyStepsInFullScreen) {
+  WriteAllImages();
+  StartProgram(false);
+  EXPECT_EQ(s.BitsPerPixel, 16);
+  const uint32_t red = plat::PackPixel(16, 255, 0, 0);
+  s.LoadingProgress = 96;
+  game->ShowLoadingProgress();  // step 49
+  EXPECT_EQ(platform.VisiblePixel(417, 450), red);
+  EXPECT_NE(platform.VisiblePixel(418, 450), red);
+  game->ShowLoadingProgress();  // step 50: strips of 2 pixels from x 220 to 419
+  EXPECT_EQ(platform.VisiblePixel(220, 447), red);
+  EXPECT_EQ(platform.VisiblePixel(419, 458), red);
+  EXPECT_NE(platform.VisiblePixel(420, 450), red);
+  EXPECT_NE(platform.VisiblePixel(300, 459), red);
+  game->ShowLoadingProgress();
+  EXPECT_NE(platform.VisiblePixel(420, 450), red) << "and stays that long";
+}
+
+TEST_F(ShellTest, TheStartScreenEndsByTimerClickOrKey) {
+  enum Ending { kTimer, kClick, kKey };
+  for (Ending ending : {kTimer, kClick, kKey}) {
+    RestartProcess();
+    WriteAllImages();
+    StartProgram(true);
+    game->FrameTick();
+    ASSERT_EQ(s.ScreenId, StartScreen);
+    if (ending == kTimer) {
+      platform.AdvanceMs(4999);
+      platform.DispatchPending();
+      EXPECT_EQ(s.ScreenId, StartScreen);
+      platform.AdvanceMs(1);
+    } else if (ending == kClick) {
+      platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(5, 5));
+    } else {
+      platform.Post(plat::WM_KEYDOWN, 'A');
+    }
+    platform.DispatchPending();
+    EXPECT_EQ(s.ScreenId, MainMenu) << ending;
+    EXPECT_EQ(s.ScreenStack[s.StackTop], MainMenu);
+    platform.AdvanceMs(6000);
+    platform.DispatchPending();
+    EXPECT_EQ(s.ScreenId, MainMenu) << "the later timer only stops itself";
+    EXPECT_FALSE(platform.TimerActive(6));
+    game->Shutdown();
+  }
+}
+
+TEST_F(ShellTest, ClosingWhileLoadingSavesNothingAndClosingLaterSaves) {
+  WriteAllImages();
+  StartProgram(true);
+  std::filesystem::remove(platform.Files().Resolve("Data\\GameState.txt"));
+  platform.Post(plat::WM_CLOSE);
+  game->FrameTick();  // the close arrives between two loading steps
+  EXPECT_TRUE(s.QuitRequested);
+  EXPECT_LT(s.LoadingProgress, 350) << "the remaining loads are skipped";
+  EXPECT_FALSE(platform.Files().Exists("Data\\GameState.txt"));
+
+  RestartProcess();
+  StartProgram(true);
+  game->FrameTick();
+  ASSERT_EQ(s.ScreenId, StartScreen);
+  std::filesystem::remove(platform.Files().Resolve("Data\\GameState.txt"));
+  platform.Post(plat::WM_CLOSE);
+  platform.DispatchPending();
+  EXPECT_TRUE(s.QuitRequested);
+  EXPECT_TRUE(platform.Files().Exists("Data\\GameState.txt"));
+  EXPECT_FALSE(platform.WindowOpen());
+}
+
+TEST_F(ShellTest, EveryFailingDisplayCallEndsTheProgramWithItsLogLine) {
+  struct Case {
+    bool windowed;
+    plat::DisplayCall call;
+    const char* line;  // empty: no log line
+  } cases[] = {
+      {true, plat::DisplayCall::SetCooperativeLevel, "-2005532222: SetCooperativeLevel"},
+      {false, plat::DisplayCall::SetCooperativeLevel, "-2005532222: SetCooperativeLevel FAILED"},
+      {false, plat::DisplayCall::SetDisplayMode, "-2005532222: SetDisplayMode FAILED"},
+      {true, plat::DisplayCall::CreatePrimarySurface, "-2005532222: CreateSurface FAILED"},
+      {false, plat::DisplayCall::CreatePrimarySurface, "-2005532222: CreateSurface FAILED"},
+      {true, plat::DisplayCall::CreateClipper, "-2005532222: CreateClipper FAILED"},
+      {true, plat::DisplayCall::CreateBackBuffer, "-2005532222: CreateSurface2 FAILED"},
+      {false, plat::DisplayCall::GetAttachedBackBuffer, "-2005532222: GetAttachedSurface FAILED"},
+      {true, plat::DisplayCall::GetPixelFormat, ""},
+      {true, plat::DisplayCall::OpenDisplay, ""},
+  };
+  for (const Case& c : cases) {
+    plat::HeadlessPlatform failing(root);
+    auto failingState = std::make_unique<GameState>();
+    Game failingGame(*failingState, failing);
+    failing.FailDisplayCall(c.call, plat::DDERR_SURFACELOST);
+    std::filesystem::remove(failing.Files().Resolve("Debug.txt"));
+    failingState->Windowed = c.windowed;
+    failing.CreateGameWindow(c.windowed);
+    failingGame.InitGraphicsAndSound();
+    EXPECT_TRUE(failingState->QuitRequested) << c.line;
+    EXPECT_EQ(ReadFile("Debug.txt"), c.line) << "exactly one line, no line end";
+  }
+}
+
+TEST_F(ShellTest, AFailedPresentEndsTheProgram) {
+  StartProgram(false);
+  s.ScreenId = MainMenu;
+  platform.FailDisplayCall(plat::DisplayCall::Flip, plat::DDERR_SURFACELOST);
+  game->FrameTick();
+  EXPECT_TRUE(s.QuitRequested);
+}
+
+TEST_F(ShellTest, ADialogInFullScreenDimsBothBuffersOfTheFlipChainOnce) {
+  StartProgram(false);
+  s.ScreenId = MainMenu;
+  plat::Surface& back = *game->Back();
+  plat::Surface& front = *platform.Primary();
+  uint32_t white = plat::PackPixel(16, 255, 255, 255);
+  back.SetPixel(0, 0, white);
+  front.SetPixel(0, 0, white);
+  game->PushScreen(QuitDialog);
+  game->DimBackBuffer();  // the screen change darkens the buffer in the back
+  game->FrameTick();      // flip; then the other buffer, now in the back, is darkened
+  uint32_t dim = Game::ScalePixel565(static_cast<uint16_t>(white), 160);
+  EXPECT_EQ(front.Pixel(0, 0), dim);
+  EXPECT_EQ(back.Pixel(0, 0), dim);
+  game->FrameTick();
+  EXPECT_EQ(front.Pixel(0, 0), dim) << "each buffer is darkened once";
+  EXPECT_EQ(back.Pixel(0, 0), dim);
+}
+
+TEST_F(ShellTest, LosingTheForegroundPausesAGameAndRegainingItBringsNoMusicBack) {
+  StartProgram(true);
+  s.ScreenId = MainMenu;
+  LoadLevels("1;50;9;3;0;3;0,1,2;0;0;5000;4;0;0;0;\n");
+  game->PushScreen(LevelIntro);
+  game->StartGame(1);
+  for (int i = 0; i < 40 && s.ScreenId != PlayScreen; ++i) game->FrameUpdate();
+  ASSERT_EQ(s.ScreenId, PlayScreen);
+  ASSERT_TRUE(platform.IsPlaying("Sound\\music2.wav"));
+  platform.Post(plat::WM_SIZE, plat::SIZE_MINIMIZED);
+  platform.DispatchPending();
+  EXPECT_EQ(s.ScreenId, PauseScreen);
+  EXPECT_FALSE(s.AppActive);
+  EXPECT_FALSE(platform.IsPlaying("Sound\\music1.wav"));
+  EXPECT_FALSE(platform.IsPlaying("Sound\\music2.wav"));
+  int waits = platform.WaitCount();
+  game->FrameTick();
+  EXPECT_EQ(platform.WaitCount(), waits + 1) << "inactive: the loop waits instead of drawing";
+  platform.Post(plat::WM_SIZE, plat::SIZE_RESTORED);
+  platform.DispatchPending();
+  EXPECT_TRUE(s.AppActive);
+  EXPECT_EQ(s.ScreenId, PauseScreen);
+  EXPECT_FALSE(platform.IsPlaying("Sound\\music1.wav"));
+  EXPECT_FALSE(platform.IsPlaying("Sound\\music2.wav"));
+}
+
+TEST_F(ShellTest, SwitchingAwayFromTheMenuStopsItsMusicAndComingBackRestartsIt) {
+  StartProgram(true);
+  s.ScreenId = MainMenu;
+  platform.Post(plat::WM_ACTIVATEAPP, 0);
+  platform.DispatchPending();
+  EXPECT_FALSE(platform.IsPlaying("Sound\\music1.wav"));
+  int resets = platform.CountSoundOps("Sound\\music1.wav", plat::SoundOp::Reset);
+  platform.Post(plat::WM_ACTIVATEAPP, 1);
+  platform.DispatchPending();
+  EXPECT_TRUE(platform.IsPlaying("Sound\\music1.wav"));
+  EXPECT_GT(platform.CountSoundOps("Sound\\music1.wav", plat::SoundOp::Reset), resets)
+      << "from its beginning";
+}
+
+TEST_F(ShellTest, SizeMessagesAreIgnoredInFullScreen) {
+  StartProgram(false);
+  s.ScreenId = MainMenu;
+  platform.Post(plat::WM_SIZE, plat::SIZE_MINIMIZED);
+  platform.DispatchPending();
+  EXPECT_TRUE(s.AppActive);
+}
+
+TEST_F(ShellTest, MovingTheWindowMovesOnlyThePresentDestination) {
+  StartProgram(true);
+  EXPECT_EQ(s.PresentSource.right, 640);
+  EXPECT_EQ(s.PresentDest.left, (plat::HeadlessPlatform::kDesktopWidth - 640) / 2);
+  EXPECT_EQ(s.PresentDest.right - s.PresentDest.left, 640);
+}
+
+// Pacing on the virtual clock: every reading of the counter moves it on by 10 us.
+class PacingTest : public GameFixture {
+ protected:
+  PacingTest() {
+    platform.SetCounterStepPerQuery(10);
+    game->StartLimiter(29.0f);
+  }
+  float Pass(int64_t workMicroseconds) {
+    platform.AdvanceMicroseconds(workMicroseconds);
+    game->PaceLoop(100);
+    return s.Limiter.StepFactor;
+  }
+};
+
+TEST_F(PacingTest, TheFirstPassAveragesWithThreeStartSamples) {
+  float factor = Pass(200000);
+  float t = 0.2f * 29.0f;  // a little more: the counter moves while it is read
+  EXPECT_NEAR(factor, (t + 0.03f) / 4.0f, 0.01f);
+}
+
+TEST_F(PacingTest, OneLongPassWeighsOnTheNextFourAndAVeryLongOneIsIgnored) {
+  for (int i = 0; i < 8; ++i) Pass(1000);
+  EXPECT_NEAR(s.Limiter.StepFactor, 29.0f / 100.5f, 0.01f) << "held to about 100 passes";
+  // A pass of 2 s is 58 frames: it stays in the mean of four passes, about 14.7.
+  std::vector<float> factors = {Pass(2000000)};
+  for (int i = 0; i < 4; ++i) factors.push_back(Pass(1000));
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(factors[i], 14.6f, 0.2f) << "pass " << i;
+  EXPECT_NEAR(factors[4], 29.0f / 100.5f, 0.01f);
+  // A pass of 10 s makes the mean pass 50 frames: those four passes count as one frame each.
+  EXPECT_FLOAT_EQ(Pass(10000000), 1.0f);
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Pass(1000), 1.0f);
+  EXPECT_NEAR(Pass(1000), 29.0f / 100.5f, 0.01f);
+}
+
+TEST_F(PacingTest, AFastMachineStillRunsAtMostAboutAHundredPassesASecond) {
+  int64_t start = platform.QueryPerformanceCounter();
+  for (int i = 0; i < 200; ++i) Pass(100);
+  double seconds = (platform.QueryPerformanceCounter() - start) / 1e6;
+  EXPECT_NEAR(200 / seconds, 100.5, 1.0);
+  EXPECT_GE(platform.SleptMicroseconds(), 200 * 7000) << "most of each 10 ms wait is slept";
+}
+
+TEST_F(PacingTest, SleepingGivesTheSameStepFactorsAsSpinning) {
+  plat::HeadlessPlatform spinning(root);
+  spinning.SetCounterStepPerQuery(10);
+  auto spinState = std::make_unique<GameState>();
+  Game spinGame(*spinState, spinning);
+  spinGame.StartLimiter(29.0f);
+  spinState->Limiter.SleepWhileWaiting = false;
+  const int64_t work[] = {100, 3000, 20000, 500, 9000, 9950, 0, 40000, 100, 100};
+  for (int64_t w : work) {
+    Pass(w);
+    spinning.AdvanceMicroseconds(w);
+    spinGame.PaceLoop(100);
+    EXPECT_NEAR(s.Limiter.StepFactor, spinState->Limiter.StepFactor, 0.002f) << "work " << w;
+  }
+}
+
+}  // namespace
+}  // namespace quellmar
