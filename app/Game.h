@@ -146,6 +146,12 @@ class Game : public plat::WindowHandler {
   void OnLeftButtonUp(int x, int y);
   // screens/Keys.cpp
   void OnScreenKey(int8_t code);
+  // screens/Lists.cpp
+  void StepPlayerList(int direction);  // 1 up, 2 down
+  void StepHelp(int direction);        // 1 up, 2 down
+  void OnWheelUp();
+  void OnWheelDown();
+  void ScrollByWheel(int direction);
   // screens/ScreenDrawing.cpp
   void DrawScreen();
   void DrawScreenButtons();

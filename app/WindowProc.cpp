@@ -54,6 +54,14 @@ intptr_t Game::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     case plat::WM_LBUTTONUP:
       OnLeftButtonUp(LowWord(lParam), HighWord(lParam));
       return 0;
+    case plat::WM_MOUSEWHEEL:
+      // The wheel's delta: negative when turned towards the player.
+      if (static_cast<int32_t>(static_cast<uint32_t>(wParam)) < 0) {
+        OnWheelDown();
+      } else {
+        OnWheelUp();
+      }
+      return 0;
     default:
       return 0;
   }

@@ -106,17 +106,12 @@ void Game::OnGameKey(int virtualKey) {
       P.MinimizeWindow();
       break;
     case plat::VK_UP:
-      if (S.ScreenId == HelpScreen && S.HelpScroll > 10) {
-        S.HelpScroll -= 10;
-        S.HelpKnobY = S.HelpScroll / 7 + 102;
-      }
+    case plat::VK_DOWN: {
+      int direction = virtualKey == plat::VK_UP ? 1 : 2;
+      if (S.ScreenId == HelpScreen) StepHelp(direction);
+      if (S.ScreenId == ChoosePlayerScreen) StepPlayerList(direction);
       break;
-    case plat::VK_DOWN:
-      if (S.ScreenId == HelpScreen && S.HelpScroll < 1640) {
-        S.HelpScroll += 10;
-        S.HelpKnobY = S.HelpScroll / 7 + 102;
-      }
-      break;
+    }
     default:
       break;
   }
