@@ -181,6 +181,7 @@ class Game : public plat::WindowHandler {
   void AddPlayer(const char* name);
   void RemoveSelectedPlayer();
   void SelectPlayer();
+  void UpdateRosterKnob();
   int ProgressFieldNumber() const;
   const char* SelectedProgress() const;
   void RecordLevelReached(int level);

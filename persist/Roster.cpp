@@ -1,15 +1,138 @@
+#include <cstdio>
+#include <cstring>
+
 #include "app/Game.h"
+#include "persist/TextLines.h"
+#include "persist/TextToInt.h"
 
 namespace quellmar {
 
-// Placeholder bodies until the roster file format is in place.
-void Game::LoadRoster() {}
-void Game::SaveRoster() {}
-void Game::AddPlayer(const char*) {}
-void Game::RemoveSelectedPlayer() {}
-void Game::SelectPlayer() {}
-int Game::ProgressFieldNumber() const { return S.Variant + 3 * (S.GameMode - 1) + 9 * (S.Difficulty - 1); }
-const char* Game::SelectedProgress() const { return "0"; }
-void Game::RecordLevelReached(int) {}
+namespace {
+
+constexpr const char* kRosterFile = "Data\\VazezPlayer.txt";
+constexpr const char* kDefaultPlayer = "PLAYER";
+
+// One line of the roster file: the name's length (one digit when "!" follows it, else two),
+// "!", exactly that many characters of name, "!", then "!"-ended progress fields. Malformed
+// lines are read as far as they go and never beyond their end.
+void ReadRecord(char* line, PlayerRecord& record) {
+  DropLineEnd(line);
+  const int lineLength = static_cast<int>(std::strlen(line));
+  const int digits = (lineLength > 1 && line[1] == '!') ? 1 : 2;
+  char prefix[3] = {};
+  CopyText(prefix, line, digits);
+  const int nameStart = lineLength < digits + 1 ? lineLength : digits + 1;
+  int length = TextToInt(prefix);
+  if (length < 0) length = 0;
+  if (length > lineLength - nameStart) length = lineLength - nameStart;
+  CopyText(record.Name, line + nameStart, length);
+
+  const char* rest = line + nameStart + length;
+  if (*rest == '!') ++rest;
+  for (auto& progress : record.LevelProgress) progress[0] = '\0';
+  // Only a "!" stores a field: characters after the last one belong to none.
+  char field[kTextField];
+  for (int k = 1; k <= kProgressFields; ++k) {
+    rest = SplitField(rest, '!', field);
+    if (rest == nullptr) break;
+    CopyText(record.LevelProgress[k], field);
+  }
+}
+
+void WriteRecord(plat::TextWriter& file, const PlayerRecord& record) {
+  char length[16];
+  std::snprintf(length, sizeof length, "%d!", static_cast<int>(std::strlen(record.Name)));
+  file.Write(length);
+  file.Write(record.Name);
+  file.Write("!");
+  for (int k = 1; k <= kProgressFields; ++k) {
+    file.Write(record.LevelProgress[k]);
+    file.Write("!");
+  }
+  file.Write("\n");
+}
+
+}  // namespace
+
+void Game::LoadRoster() {
+  S.PlayerCount = 0;
+  plat::TextReader file;
+  if (file.Open(P.Files(), kRosterFile)) {
+    char line[kTextField];
+    while (S.PlayerCount < kMaxPlayers && file.ReadLine(line, sizeof line)) {
+      ReadRecord(line, S.Players[++S.PlayerCount]);
+    }
+  }
+  // The list, its knob and the current player all need a record to point at.
+  if (S.PlayerCount == 0) AddPlayer(kDefaultPlayer);
+
+  // A stored view that shows no player of this roster (the settings file may be older than
+  // the roster, or damaged) starts again at the first player; summed wide so that no stored
+  // value can overflow.
+  const long long selected = static_cast<long long>(S.RosterTop) + S.RosterRow;
+  const bool selectionInRoster = S.RosterTop >= 1 && S.RosterRow >= 0 && selected <= S.PlayerCount;
+  if (!selectionInRoster) {
+    S.RosterTop = 1;
+    S.RosterRow = 0;
+  }
+  if (!selectionInRoster || std::strcmp(S.Players[selected].Name, S.CurrentPlayerName) != 0) {
+    CopyText(S.CurrentPlayerName, S.Players[1].Name);
+  }
+}
+
+void Game::SaveRoster() {
+  plat::TextWriter file;
+  bool saved = file.Open(P.Files(), kRosterFile);
+  if (saved) {
+    for (int i = 1; i <= S.PlayerCount; ++i) WriteRecord(file, S.Players[i]);
+    saved = file.Commit();
+  }
+  if (!saved) P.Beep(1, 1);
+}
+
+void Game::AddPlayer(const char* name) {
+  const int last = S.PlayerCount < kMaxPlayers ? S.PlayerCount : kMaxPlayers - 1;
+  for (int i = last; i >= 1; --i) S.Players[i + 1] = S.Players[i];
+  if (S.PlayerCount < kMaxPlayers) ++S.PlayerCount;
+  PlayerRecord& added = S.Players[1];
+  CopyText(added.Name, name);
+  for (int k = 1; k <= kProgressFields; ++k) CopyText(added.LevelProgress[k], "0");
+  S.RosterTop = 1;
+  S.RosterRow = 0;
+}
+
+void Game::RemoveSelectedPlayer() {
+  if (S.PlayerCount <= 1) return;
+  const int selected = S.RosterTop + S.RosterRow;
+  for (int i = selected; i < S.PlayerCount; ++i) S.Players[i] = S.Players[i + 1];
+  if (S.PlayerCount < S.RosterTop + 8 && S.RosterTop > 1) {
+    --S.RosterTop;
+  } else if (selected == S.PlayerCount && S.RosterRow > 0) {
+    --S.RosterRow;
+  }
+  --S.PlayerCount;
+}
+
+// The player list's knob follows the selection.
+void Game::UpdateRosterKnob() {
+  S.RosterKnobY = ((S.RosterTop + S.RosterRow - 1) * 128) / S.PlayerCount + 121;
+}
+
+void Game::SelectPlayer() {
+  CopyText(S.CurrentPlayerName, S.Players[S.RosterTop + S.RosterRow].Name);
+}
+
+int Game::ProgressFieldNumber() const {
+  return S.Variant + 3 * (S.GameMode - 1) + 9 * (S.Difficulty - 1);
+}
+
+const char* Game::SelectedProgress() const {
+  return S.Players[S.RosterTop + S.RosterRow].LevelProgress[ProgressFieldNumber()];
+}
+
+void Game::RecordLevelReached(int level) {
+  char* progress = S.Players[S.RosterTop + S.RosterRow].LevelProgress[ProgressFieldNumber()];
+  if (TextToInt(progress) < level) std::snprintf(progress, kTextField, "%d", level);
+}
 
 }  // namespace quellmar

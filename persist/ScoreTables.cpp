@@ -1,10 +1,96 @@
+#include <cstdio>
+
 #include "app/Game.h"
+#include "persist/TextLines.h"
+#include "persist/TextToInt.h"
 
 namespace quellmar {
 
-// Placeholder bodies until the score table files are in place.
-void Game::LoadScoreTables() {}
-void Game::SaveScoreTables() {}
-void Game::InsertScore() {}
+namespace {
+
+constexpr const char* kDifficultyWords[3] = {"easy", "medium", "hard"};
+
+void TableFileName(int table, char (&name)[32]) {
+  std::snprintf(name, sizeof name, "Data\\Rekord%d.txt", table);
+}
+
+// What a missing file or line reads as: an entry the screens do not show.
+void ClearEntry(ScoreEntry& entry) {
+  entry.Name[0] = '\0';
+  entry.DifficultyWord[0] = '\0';
+  entry.Level[0] = '\0';
+  CopyText(entry.Score, "0");
+}
+
+// A line is name, difficulty, level and score separated by "!"; fields the line lacks stay
+// empty and a fourth "!" ends the score.
+void ReadEntry(char* line, ScoreEntry& entry) {
+  DropLineEnd(line);
+  char* fields[] = {entry.Name, entry.DifficultyWord, entry.Level, entry.Score};
+  const char* rest = line;
+  for (char* field : fields) {
+    field[0] = '\0';
+    if (rest != nullptr) rest = SplitField(rest, '!', field);
+  }
+}
+
+}  // namespace
+
+void Game::LoadScoreTables() {
+  char name[32];
+  char line[kTextField];
+  for (int t = 1; t <= kScoreTableCount; ++t) {
+    TableFileName(t, name);
+    plat::TextReader file;
+    bool opened = file.Open(P.Files(), name);
+    for (int e = 1; e <= kScoreEntries; ++e) {
+      ScoreEntry& entry = S.ScoreTables[t].Entries[e];
+      if (opened && file.ReadLine(line, sizeof line)) {
+        ReadEntry(line, entry);
+      } else {
+        ClearEntry(entry);
+      }
+    }
+  }
+}
+
+void Game::SaveScoreTables() {
+  char name[32];
+  for (int t = 1; t <= kScoreTableCount; ++t) {
+    TableFileName(t, name);
+    plat::TextWriter file;
+    bool saved = file.Open(P.Files(), name);
+    if (saved) {
+      for (int e = 1; e <= kScoreEntries; ++e) {
+        const ScoreEntry& entry = S.ScoreTables[t].Entries[e];
+        for (const char* field : {entry.Name, "!", entry.DifficultyWord, "!", entry.Level, "!",
+                                  entry.Score, "\n"}) {
+          file.Write(field);
+        }
+      }
+      saved = file.Commit();
+    }
+    if (!saved) {
+      // The tables after a failed one are not written either.
+      P.Beep(1, 1);
+      return;
+    }
+  }
+}
+
+void Game::InsertScore() {
+  ScoreTable& table = S.ScoreTables[S.Variant + 3 * (S.GameMode - 1)];
+  for (int e = 1; e <= kScoreEntries; ++e) {
+    // Strictly greater: an equal score goes below the older one.
+    if (S.Score <= TextToInt(table.Entries[e].Score)) continue;
+    for (int i = kScoreEntries - 1; i >= e; --i) table.Entries[i + 1] = table.Entries[i];
+    ScoreEntry& entry = table.Entries[e];
+    CopyText(entry.Name, S.CurrentPlayerName);
+    CopyText(entry.DifficultyWord, kDifficultyWords[S.Difficulty - 1]);
+    std::snprintf(entry.Level, kTextField, "%d", S.CurrentLevel);
+    std::snprintf(entry.Score, kTextField, "%d", S.Score);
+    return;
+  }
+}
 
 }  // namespace quellmar

@@ -1,11 +1,112 @@
+#include <cstdio>
+
 #include "app/Game.h"
+#include "persist/TextLines.h"
+#include "persist/TextToInt.h"
 
 namespace quellmar {
 
-// Placeholder bodies until the settings file is in place.
-void Game::LoadSettings() {}
-void Game::SaveSettings() {}
-void Game::LoadStartupData() {}
-void Game::SavePlayerData() {}
+namespace {
+
+constexpr const char* kSettingsFile = "Data\\GameState.txt";
+
+// Files numbered from 1 without a gap: prefix, number, extension.
+int CountNumberedFiles(const plat::FileSystem& files, const char* prefix, const char* extension) {
+  char name[64];
+  int count = 0;
+  for (;;) {
+    std::snprintf(name, sizeof name, "%s%d%s", prefix, count + 1, extension);
+    if (!files.Exists(name)) return count;
+    ++count;
+  }
+}
+
+// Mode and difficulty index the progress fields and score tables; anything else a damaged
+// file holds starts as the first choice.
+int ChoiceOrFirst(int value) { return value >= 1 && value <= 3 ? value : 1; }
+
+void WriteNumberLine(plat::TextWriter& file, int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d\n", value);
+  file.Write(text);
+}
+
+}  // namespace
+
+// Lines the file lacks, or the whole file, keep the values the state starts with.
+void Game::LoadSettings() {
+  plat::TextReader file;
+  if (file.Open(P.Files(), kSettingsFile)) {
+    char line[kTextField];
+    for (int n = 1; file.ReadLine(line, sizeof line); ++n) {
+      switch (n) {
+        case 1: S.RosterTop = TextToInt(line); break;
+        case 2: S.RosterRow = TextToInt(line); break;
+        case 3:
+          // Copied whole, trailing blanks included; only the line end goes.
+          CopyText(S.CurrentPlayerName, line);
+          DropLineEnd(S.CurrentPlayerName);
+          break;
+        case 4: S.GameMode = TextToInt(line); break;
+        case 5: S.Difficulty = TextToInt(line); break;
+        case 6: S.MusicVolume = TextToInt(line); break;
+        case 7: S.EffectsVolume = TextToInt(line); break;
+        case 8: S.Windowed = TextToInt(line) == 1; break;
+        default: break;  // lines after the eighth are ignored
+      }
+    }
+  }
+  S.GameMode = ChoiceOrFirst(S.GameMode);
+  S.Difficulty = ChoiceOrFirst(S.Difficulty);
+  S.Variant = 1;
+  S.BackgroundCount = CountNumberedFiles(P.Files(), "Images\\Backgrounds\\", ".jpg");
+  S.MusicTrackCount = CountNumberedFiles(P.Files(), "Sound\\music", ".wav");
+}
+
+void Game::SaveSettings() {
+  plat::TextWriter file;
+  bool saved = file.Open(P.Files(), kSettingsFile);
+  if (saved) {
+    WriteNumberLine(file, S.RosterTop);
+    WriteNumberLine(file, S.RosterRow);
+    file.Write(S.CurrentPlayerName);
+    file.Write("\n");
+    WriteNumberLine(file, S.GameMode);
+    WriteNumberLine(file, S.Difficulty);
+    WriteNumberLine(file, S.MusicVolume);
+    WriteNumberLine(file, S.EffectsVolume);
+    file.Write(S.Windowed ? "1\n" : "0\n");
+    saved = file.Commit();
+  }
+  if (!saved) P.MessageBox("GameState.txt", "Error write to file", plat::MB_ICONSTOP);
+}
+
+void Game::LoadStartupData() {
+  S.LoadingProgress = 0;
+  LoadRoster();
+  LoadScoreTables();
+  LoadLevelParams();
+  UpdateRosterKnob();
+
+  S.StackTop = 1;
+  S.ScreenStack[1] = LoadingScreen;
+  S.ScreenId = LoadingScreen;
+  S.OverButton = false;  // the arrow cursor until the pointer finds a button
+
+  for (int i = 1; i <= 3; ++i) {
+    S.VariantTab[i] = 0;
+    S.ModeTab[i] = 0;
+  }
+  S.VariantTab[S.Variant] = 2;
+  S.ModeTab[S.GameMode] = 2;
+  S.MenuButtonState[S.GameMode] = 2;        // Action, Strategy, Puzzle are buttons 1 ... 3
+  S.MenuButtonState[3 + S.Difficulty] = 2;  // Easy, Normal, Hard are buttons 4 ... 6
+}
+
+void Game::SavePlayerData() {
+  SaveRoster();
+  SaveScoreTables();
+  SaveSettings();
+}
 
 }  // namespace quellmar

@@ -2,16 +2,6 @@
 
 namespace quellmar {
 
-namespace {
-
-// The knob of the player list follows the selection.
-int PlayerKnobY(const GameState& s) {
-  if (s.PlayerCount <= 0) return 121;
-  return (s.RosterTop + s.RosterRow - 1) * 128 / s.PlayerCount + 121;
-}
-
-}  // namespace
-
 // Every step selects the neighbouring player; the list scrolls only when the highlight
 // already stands on its first or last row.
 void Game::StepPlayerList(int direction) {
@@ -28,7 +18,7 @@ void Game::StepPlayerList(int direction) {
       ++S.RosterTop;
     }
   }
-  S.RosterKnobY = PlayerKnobY(S);
+  UpdateRosterKnob();
 }
 
 void Game::StepHelp(int direction) {
