@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: it opens its window, shows the start picture, then the main
+# menu after a click, and writes its settings when the window is closed.
+# Usage: run-game.sh <game folder> <close-window tool>
+set -euo pipefail
+game_folder=$1
+close_window=$2
+
+work=$(mktemp -d)
+trap 'kill "$game_pid" "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+cp -r "$game_folder"/. "$work"/
+rm -f "$work/Data/GameState.txt"
+
+# A display of our own: Xvfb picks a free number and writes it to the pipe.
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 10 number <&3
+export DISPLAY=":$number"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# The mean colour of a 100 x 60 patch of the window, as "r g b" in 0 ... 255.
+patch_colour() {
+  import -window "$window" -crop 100x60+"$1"+"$2" +repage -resize 1x1! -depth 8 txt:- |
+    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+image_patch_colour() {
+  convert "$1" -crop 100x60+"$2"+"$3" +repage -resize 1x1! -depth 8 txt:- |
+    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+close_to() {  # two "r g b" colours within 12 per channel
+  read -r r1 g1 b1 <<<"$1"; read -r r2 g2 b2 <<<"$2"
+  for d in $((r1 - r2)) $((g1 - g2)) $((b1 - b2)); do [ "${d#-}" -le 12 ] || return 1; done
+}
+
+(cd "$work" && SDL_AUDIODRIVER=dummy exec ./quellmar) &
+game_pid=$!
+
+window=$(timeout 20 xdotool search --sync --name '^Quellmar$' | head -n 1) || fail "no window titled Quellmar"
+geometry=$(xwininfo -id "$window" | sed -n 's/.*Width: \([0-9]*\).*/\1/p;s/.*Height: \([0-9]*\).*/\1/p' | tr '\n' x)
+[ "$geometry" = "640x480x" ] || fail "client area is $geometry, not 640x480"
+
+# The start picture, first behind the progress bar and then with its bottom strip.
+sleep 3
+start=$(patch_colour 270 100)
+close_to "$start" "$(image_patch_colour "$work/Images/Start/1.jpg" 270 100)" ||
+  fail "the start picture is not shown (window $start)"
+
+xdotool mousemove --window "$window" 320 240 click 1
+sleep 1
+menu=$(patch_colour 20 20)
+close_to "$menu" "$(image_patch_colour "$work/Images/Menu/Menu.bmp" 20 20)" ||
+  fail "the main menu is not shown after a click (window $menu)"
+
+"$close_window" "$window"
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the program did not end when its window closed"
+wait "$game_pid" || fail "the program ended with an error"
+[ -f "$work/Data/GameState.txt" ] || fail "the settings were not written"
+[ "$(wc -l < "$work/Data/GameState.txt")" -eq 8 ] || fail "the settings file has not eight lines"
+echo "1 passed, 0 failed"
