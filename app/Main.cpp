@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "app/Game.h"
-#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/CreateSdlPlatform.h"
 
 int main() {
-  std::unique_ptr<plat::SdlPlatform> platform = plat::SdlPlatform::Create(".");
+  std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform(".");
   if (platform == nullptr) return 1;
   auto state = std::make_unique<quellmar::GameState>();
   int result = 0;

@@ -99,6 +99,9 @@ int32_t Surface::Blt(const Rect& dest, const Surface& source, const Rect* source
       source.bitsPerPixel_ != bitsPerPixel_) {
     return DDERR_INVALIDRECT;
   }
+  if (from.Width() == dest.Width() && from.Height() == dest.Height()) {
+    return BltFast(dest.left, dest.top, source, from, false);  // one to one: rows at a time
+  }
   for (int row = 0; row < dest.Height(); ++row) {
     int sy = from.top + row * from.Height() / dest.Height();
     for (int column = 0; column < dest.Width(); ++column) {

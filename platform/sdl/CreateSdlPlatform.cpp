@@ -1,0 +1,11 @@
+#include "platform/sdl/CreateSdlPlatform.h"
+
+#include "platform/sdl/SdlPlatform.h"
+
+namespace plat {
+
+std::unique_ptr<Platform> CreateSdlPlatform(const std::string& root) {
+  return SdlPlatform::Create(root);
+}
+
+}  // namespace plat

@@ -1,0 +1,135 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "platform/ImageFiles.h"
+#include "platform/sdl/Alerts.h"
+#include "platform/sdl/EventTranslation.h"
+
+namespace plat {
+
+SdlPlatform::Session::~Session() {
+  IMG_Quit();
+  SDL_Quit();
+}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string root) {
+  // Closing the window is the game's own decision (it may save first); SDL's quit event
+  // stays for the system's requests, such as SIGTERM.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "Quellmar: SDL_Init failed: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  SDL_StopTextInput();  // the game reads key presses, never text, so no input method opens
+  if (IMG_Init(IMG_INIT_JPG) == 0) {
+    std::fprintf(stderr, "Quellmar: no JPEG decoder: %s\n", IMG_GetError());
+  }
+  return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(root)));
+}
+
+void SdlPlatform::Take(const SDL_Event& event) {
+  TranslateEvent(event, queue_.Posted());
+  if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+    display_.Invalidate();
+  }
+}
+
+void SdlPlatform::Pump() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) Take(event);
+  display_.PresentIfChanged();
+}
+
+bool SdlPlatform::PeekMessage(Message& out) {
+  Pump();
+  return queue_.Peek(GetTickCount(), out);
+}
+
+bool SdlPlatform::GetMessage(Message& out) {
+  Pump();
+  return queue_.Get(GetTickCount(), out);
+}
+
+intptr_t SdlPlatform::DispatchMessage(const Message& message) {
+  if (handler_ == nullptr) return 0;
+  return handler_->WindowProc(message.message, message.wParam, message.lParam);
+}
+
+// Sleeps until input arrives or a timer falls due.
+void SdlPlatform::WaitMessage() {
+  Pump();
+  Message next;
+  while (!queue_.Peek(GetTickCount(), next)) {
+    uint32_t untilTimer = 0;
+    const bool timing = queue_.Timers().TimeUntilNextDue(GetTickCount(), untilTimer);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, timing ? static_cast<int>(untilTimer) : -1) != 0) {
+      Take(event);
+      Pump();
+    }
+  }
+}
+
+void SdlPlatform::SetTimer(int id, uint32_t intervalMs) {
+  queue_.Timers().Set(id, intervalMs, GetTickCount());
+}
+
+int64_t SdlPlatform::QueryPerformanceCounter() {
+  return static_cast<int64_t>(SDL_GetPerformanceCounter());
+}
+
+int64_t SdlPlatform::QueryPerformanceFrequency() {
+  return static_cast<int64_t>(SDL_GetPerformanceFrequency());
+}
+
+std::unique_ptr<AudioStream> SdlPlatform::OpenSound(const char* path) {
+  return audio_.OpenSound(files_.Resolve(path));
+}
+
+int SdlPlatform::MessageBox(const char* text, const char* caption, unsigned type) {
+  return ShowMessageBox(display_.Window(), text, caption, type);
+}
+
+void SdlPlatform::Beep(unsigned frequency, unsigned durationMs) {
+  SoundBeep(frequency, durationMs);
+}
+
+int32_t SdlPlatform::SetCooperativeLevel(bool fullScreen) {
+  return display_.SetCooperativeLevel(fullScreen);
+}
+
+int32_t SdlPlatform::SetDisplayMode(int width, int height, int bitsPerPixel) {
+  return display_.SetDisplayMode(width, height, bitsPerPixel);
+}
+
+int32_t SdlPlatform::CreatePrimarySurface(bool flipChain, Surface*& primary) {
+  return display_.CreatePrimarySurface(flipChain, primary);
+}
+
+int32_t SdlPlatform::CreateBackBuffer(int width, int height, Surface*& backBuffer) {
+  return display_.CreateBackBuffer(width, height, backBuffer);
+}
+
+int32_t SdlPlatform::GetPixelFormat(int& bitsPerPixel) {
+  return display_.GetPixelFormat(bitsPerPixel);
+}
+
+int32_t SdlPlatform::GetAttachedBackBuffer(Surface*& backBuffer) {
+  return display_.GetAttachedBackBuffer(backBuffer);
+}
+
+// Both kinds of file go through SDL2_image, which reads BMP files with SDL's own loader.
+std::unique_ptr<Surface> SdlPlatform::LoadJpeg(const char* path, int bitsPerPixel) {
+  return DecodeImageFile(files_.Resolve(path), bitsPerPixel);
+}
+
+std::unique_ptr<Surface> SdlPlatform::LoadBmp(const char* path, int bitsPerPixel) {
+  return DecodeImageFile(files_.Resolve(path), bitsPerPixel);
+}
+
+}  // namespace plat

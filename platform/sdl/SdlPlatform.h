@@ -1,0 +1,89 @@
+// The platform of the real program on SDL2, SDL2_image and SDL2_mixer.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/sdl/Audio.h"
+#include "platform/sdl/Cursors.h"
+#include "platform/sdl/Display.h"
+#include "platform/sdl/MessageQueue.h"
+
+namespace plat {
+
+class SdlPlatform : public Platform {
+ public:
+  // Starts SDL's video and events; empty, with the reason on stderr, when there is no
+  // video. One platform at a time: it ends SDL when it goes, and the game's streams and
+  // surfaces must be gone before it.
+  static std::unique_ptr<SdlPlatform> Create(std::string root = ".");
+
+  // Platform.
+  void SetWindowHandler(WindowHandler* handler) override { handler_ = handler; }
+  bool PeekMessage(Message& out) override;
+  bool GetMessage(Message& out) override;
+  intptr_t DispatchMessage(const Message& message) override;
+  void WaitMessage() override;
+  void SetTimer(int id, uint32_t intervalMs) override;
+  void KillTimer(int id) override { queue_.Timers().Kill(id); }
+  uint32_t GetTickCount() override { return static_cast<uint32_t>(SDL_GetTicks64()); }
+  int64_t QueryPerformanceCounter() override;
+  int64_t QueryPerformanceFrequency() override;
+  void Sleep(uint32_t ms) override { SDL_Delay(ms); }
+  bool OpenAudioDevice() override { return audio_.Open(); }
+  std::unique_ptr<AudioStream> OpenSound(const char* path) override;
+  int MessageBox(const char* text, const char* caption, unsigned type) override;
+  void Beep(unsigned frequency, unsigned durationMs) override;
+  void SetCursor(Cursor cursor) override { cursors_.Set(cursor); }
+  void MinimizeWindow() override { display_.MinimizeWindow(); }
+  FileSystem& Files() override { return files_; }
+  void CreateGameWindow(bool windowed) override { display_.CreateWindow(windowed); }
+  void DestroyGameWindow() override { display_.DestroyWindow(); }
+  void ShowGameWindow() override { display_.ShowWindow(); }
+  Rect ClientRect() override { return display_.ClientRect(); }
+  void ClientOrigin(int& x, int& y) override { display_.ClientOrigin(x, y); }
+  int32_t OpenDisplay() override { return display_.Open(); }
+  void CloseDisplay() override { display_.Close(); }
+  int32_t SetCooperativeLevel(bool fullScreen) override;
+  int32_t SetDisplayMode(int width, int height, int bitsPerPixel) override;
+  int32_t CreatePrimarySurface(bool flipChain, Surface*& primary) override;
+  int32_t CreateClipper() override { return display_.CreateClipper(); }
+  int32_t CreateBackBuffer(int width, int height, Surface*& backBuffer) override;
+  int32_t GetPixelFormat(int& bitsPerPixel) override;
+  int32_t GetAttachedBackBuffer(Surface*& backBuffer) override;
+  int32_t TestCooperativeLevel() override { return display_.TestCooperativeLevel(); }
+  int32_t Flip() override { return display_.Flip(); }
+  std::unique_ptr<Surface> LoadJpeg(const char* path, int bitsPerPixel) override;
+  std::unique_ptr<Surface> LoadBmp(const char* path, int bitsPerPixel) override;
+
+  // The game window, for tests and tools that look at what it shows; null without one.
+  SDL_Window* Window() const { return display_.Window(); }
+
+ private:
+  // Ends SDL after every other member has let go of it.
+  struct Session {
+    Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session();
+  };
+
+  explicit SdlPlatform(std::string root) : files_(std::move(root)) {}
+  // Posts the messages of one event; a window that lost its picture is shown again.
+  void Take(const SDL_Event& event);
+  // Moves SDL's pending events into the queue and shows a changed frame.
+  void Pump();
+
+  Session session_;
+  WindowHandler* handler_ = nullptr;
+  FileSystem files_;
+  MessageQueue queue_;
+  Display display_;
+  Audio audio_;
+  Cursors cursors_;
+};
+
+}  // namespace plat

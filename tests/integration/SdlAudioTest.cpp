@@ -1,0 +1,285 @@
+// The sound streams of the SDL platform, heard through SDL's "disk" audio driver, which
+// writes the mixed output to a file in real time, in the format the device was opened
+// with: 16-bit stereo at 44.1 kHz. Each test plays short sines made here and reads back
+// what the player would have heard.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/SdlPlatform.h"
+#include "support/TempFolder.h"
+
+namespace quellmar {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kFrameBytes = 4;  // two 16-bit channels
+constexpr double kFullScale = 32767.0;
+
+struct Tone {
+  double hz;
+  double amplitude;  // of full scale
+  double seconds;
+};
+
+// A 16-bit mono WAV of the tones one after another.
+void WriteWav(const std::string& path, const std::vector<Tone>& tones) {
+  std::vector<int16_t> samples;
+  for (const Tone& tone : tones) {
+    const int count = static_cast<int>(tone.seconds * kRate);
+    for (int i = 0; i < count; ++i) {
+      const double phase = 2.0 * std::numbers::pi * tone.hz * i / kRate;
+      const double value = tone.amplitude * kFullScale * std::sin(phase);
+      samples.push_back(static_cast<int16_t>(std::lround(value)));
+    }
+  }
+  auto u32 = [](std::ofstream& out, uint32_t v) { out.write(reinterpret_cast<char*>(&v), 4); };
+  auto u16 = [](std::ofstream& out, uint16_t v) { out.write(reinterpret_cast<char*>(&v), 2); };
+  const auto bytes = static_cast<uint32_t>(samples.size() * 2);
+  std::ofstream out(path, std::ios::binary);
+  out.write("RIFF", 4);
+  u32(out, 36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(out, 16);
+  u16(out, 1);  // PCM
+  u16(out, 1);  // mono
+  u32(out, kRate);
+  u32(out, kRate * 2);
+  u16(out, 2);
+  u16(out, 16);
+  out.write("data", 4);
+  u32(out, bytes);
+  out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+}
+
+class SdlAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = MakeTempGameFolder();
+    output = folder + "/heard.raw";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    platform = plat::SdlPlatform::Create(folder);
+    ASSERT_NE(platform, nullptr);
+    ASSERT_TRUE(platform->OpenAudioDevice()) << SDL_GetError();
+  }
+
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::unique_ptr<plat::AudioStream> Open(const char* name, const std::vector<Tone>& tones) {
+    WriteWav(folder + "/" + name, tones);
+    return platform->OpenSound(name);
+  }
+
+  // How far the output has come: everything before the mark was mixed before this moment.
+  long Mark() const {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(output, error);
+    return error ? 0 : static_cast<long>(bytes / kFrameBytes);
+  }
+
+  // Closes the device, which writes out the rest, and reads the left channel.
+  void Finish() {
+    streams.clear();
+    platform.reset();
+    std::ifstream in(output, std::ios::binary);
+    int16_t frame[2] = {};
+    while (in.read(reinterpret_cast<char*>(frame), kFrameBytes)) heard.push_back(frame[0]);
+  }
+
+  // The loudest sample of frames [from, to), as a fraction of full scale.
+  double Peak(long from, long to) const {
+    EXPECT_LT(from, to) << "the output is shorter than the test waited";
+    int peak = 0;
+    for (long i = std::max(from, 0L); i < std::min(to, static_cast<long>(heard.size())); ++i) {
+      peak = std::max(peak, std::abs(static_cast<int>(heard[static_cast<size_t>(i)])));
+    }
+    return peak / kFullScale;
+  }
+
+  // Frames that may still have been mixed before a mark was taken: the buffer in flight
+  // and what the driver's file buffer held back.
+  static constexpr long kSlack = 4 * 1024;
+
+  std::string folder;
+  std::string output;
+  std::unique_ptr<plat::SdlPlatform> platform;
+  std::vector<std::unique_ptr<plat::AudioStream>> streams;
+  std::vector<int16_t> heard;
+};
+
+TEST_F(SdlAudioTest, APlayedSoundIsHeardUntilItIsStopped) {
+  auto sound = Open("loop.wav", {{440, 0.5, 0.5}});
+  ASSERT_NE(sound, nullptr);
+  SDL_Delay(150);
+  const long play = Mark();
+  sound->Play();
+  sound->SetRepeat(true);
+  SDL_Delay(400);
+  const long stop = Mark();
+  sound->Stop();
+  SDL_Delay(300);
+  const long end = Mark();
+  streams.push_back(std::move(sound));
+  Finish();
+  EXPECT_EQ(Peak(0, play), 0.0);
+  EXPECT_NEAR(Peak(play + kSlack, stop), 0.5, 0.02);
+  EXPECT_EQ(Peak(stop + kSlack, end), 0.0);
+}
+
+TEST_F(SdlAudioTest, ASoundThatDoesNotRepeatEndsAfterOnePass) {
+  auto sound = Open("pop.wav", {{440, 0.5, 0.1}});
+  ASSERT_NE(sound, nullptr);
+  sound->Play();
+  sound->SetRepeat(false);
+  SDL_Delay(500);
+  streams.push_back(std::move(sound));
+  Finish();
+  const double threshold = 0.01 * kFullScale;
+  auto loud = [&](int16_t s) { return std::abs(static_cast<int>(s)) > threshold; };
+  const auto first = std::find_if(heard.begin(), heard.end(), loud);
+  const auto last = std::find_if(heard.rbegin(), heard.rend(), loud).base();
+  ASSERT_NE(first, heard.end());
+  EXPECT_NEAR(static_cast<double>(last - first), 0.1 * kRate, 50.0);
+}
+
+// The game starts its music with Play and then SetRepeat(true): the repeat set on the
+// playing stream carries it past its end; switched off, it ends after the current pass.
+TEST_F(SdlAudioTest, RepeatChangesAPlayingStream) {
+  auto sound = Open("music.wav", {{330, 0.5, 0.2}});
+  ASSERT_NE(sound, nullptr);
+  sound->Play();
+  sound->SetRepeat(true);
+  SDL_Delay(700);
+  const long stillLooping = Mark();
+  sound->SetRepeat(false);
+  SDL_Delay(500);
+  const long end = Mark();
+  streams.push_back(std::move(sound));
+  Finish();
+  const long pass = static_cast<long>(0.2 * kRate);
+  EXPECT_NEAR(Peak(stillLooping - pass, stillLooping), 0.5, 0.02);
+  EXPECT_EQ(Peak(stillLooping + kSlack + pass, end), 0.0);
+}
+
+// A loud start followed by a soft tail shows where each play begins; a second copy on top
+// of the first would sum the two tones above the loud level.
+TEST_F(SdlAudioTest, PlayingAgainRestartsWithoutOverlap) {
+  auto sound = Open("sharik.wav", {{440, 0.7, 0.1}, {660, 0.2, 0.5}});
+  ASSERT_NE(sound, nullptr);
+  sound->Play();
+  SDL_Delay(300);
+  const long again = Mark();
+  sound->Play();
+  SDL_Delay(300);
+  streams.push_back(std::move(sound));
+  Finish();
+  const long loudPart = static_cast<long>(0.1 * kRate);
+  // Just before the second play only the soft tail sounds.
+  EXPECT_NEAR(Peak(again - 2048, again), 0.2, 0.02);
+  // Soon after it the loud start is back, and nothing ever sums above it.
+  EXPECT_NEAR(Peak(again, again + kSlack + loudPart), 0.7, 0.02);
+  EXPECT_LT(Peak(0, static_cast<long>(heard.size())), 0.72);
+}
+
+TEST_F(SdlAudioTest, VolumeScalesAPlayingStreamAtOnce) {
+  auto sound = Open("music1.wav", {{440, 0.8, 1.0}});
+  ASSERT_NE(sound, nullptr);
+  sound->Play();
+  sound->SetRepeat(true);
+  const float volumes[] = {1.0f, 0.5f, 0.25f, 0.858f};
+  std::vector<long> marks;
+  for (float volume : volumes) {
+    sound->SetVolume(volume);
+    marks.push_back(Mark());
+    SDL_Delay(300);
+  }
+  marks.push_back(Mark());
+  streams.push_back(std::move(sound));
+  Finish();
+  for (size_t i = 0; i < std::size(volumes); ++i) {
+    EXPECT_NEAR(Peak(marks[i] + kSlack, marks[i + 1]), 0.8 * volumes[i], 0.02)
+        << "volume " << volumes[i];
+  }
+}
+
+TEST_F(SdlAudioTest, VolumeZeroSilencesALoopingStreamThatKeepsPlaying) {
+  auto sound = Open("music2.wav", {{220, 0.5, 0.3}});
+  ASSERT_NE(sound, nullptr);
+  sound->Play();
+  sound->SetRepeat(true);
+  SDL_Delay(100);
+  const long mute = Mark();
+  sound->SetVolume(0.0f);
+  SDL_Delay(400);
+  const long unmute = Mark();
+  sound->SetVolume(1.0f);
+  SDL_Delay(300);
+  const long end = Mark();
+  streams.push_back(std::move(sound));
+  Finish();
+  EXPECT_EQ(Peak(mute + kSlack, unmute), 0.0);
+  EXPECT_NEAR(Peak(unmute + kSlack, end), 0.5, 0.02);
+}
+
+// Each stream has a channel of its own: two sound together, stopping one leaves the
+// other, and a fifteenth (a level's music opened while the old piece is still held) plays
+// too.
+TEST_F(SdlAudioTest, EveryStreamSoundsOnItsOwnChannel) {
+  for (int i = 0; i < 15; ++i) {
+    const std::string name = "s" + std::to_string(i) + ".wav";
+    streams.push_back(Open(name.c_str(), {{i == 0 ? 440.0 : 550.0, 0.3, 0.5}}));
+    ASSERT_NE(streams.back(), nullptr);
+  }
+  plat::AudioStream& first = *streams.front();
+  plat::AudioStream& last = *streams.back();
+  first.Play();
+  first.SetRepeat(true);
+  SDL_Delay(250);
+  const long both = Mark();
+  last.Play();
+  last.SetRepeat(true);
+  SDL_Delay(300);
+  const long firstStopped = Mark();
+  first.Stop();
+  SDL_Delay(300);
+  const long end = Mark();
+  Finish();
+  EXPECT_NEAR(Peak(kSlack, both), 0.3, 0.02);
+  EXPECT_GT(Peak(both + kSlack, firstStopped), 0.5);
+  EXPECT_NEAR(Peak(firstStopped + kSlack, end), 0.3, 0.02);
+}
+
+TEST_F(SdlAudioTest, AFileThatCannotBeReadGivesNoStream) {
+  EXPECT_EQ(platform->OpenSound("Sound\\missing.wav"), nullptr);
+  std::ofstream(folder + "/broken.wav") << "not a sound";
+  EXPECT_EQ(platform->OpenSound("broken.wav"), nullptr);
+}
+
+TEST(SdlAudioDeviceTest, NoDeviceMakesOpeningFailAndGivesNoStreams) {
+  const std::string folder = MakeTempGameFolder();
+  WriteWav(folder + "/clik.wav", {{440, 0.5, 0.05}});
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  auto platform = plat::SdlPlatform::Create(folder);
+  ASSERT_NE(platform, nullptr);
+  EXPECT_FALSE(platform->OpenAudioDevice());
+  EXPECT_EQ(platform->OpenSound("clik.wav"), nullptr);
+  platform.reset();
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace quellmar

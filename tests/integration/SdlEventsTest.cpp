@@ -1,0 +1,515 @@
+// The SDL platform's message side: key codes and event translation as tables, the window
+// timer rules, and, with SDL's dummy video driver, the real queue, the mouse in a scaled
+// window and what the two display forms show.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/sdl/EventTranslation.h"
+#include "platform/sdl/KeyCodes.h"
+#include "platform/sdl/MessageQueue.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace quellmar {
+namespace {
+
+using plat::Message;
+
+// --- Key codes -------------------------------------------------------------------------
+
+struct KeyCase {
+  SDL_Keycode key;
+  SDL_Scancode scancode;
+  int virtualKey;
+};
+
+TEST(SdlKeyCodesTest, EveryKeyGroupGetsItsVirtualKeyCode) {
+  const KeyCase cases[] = {
+      {SDLK_a, SDL_SCANCODE_A, 0x41},
+      {SDLK_m, SDL_SCANCODE_M, 0x4D},
+      {SDLK_z, SDL_SCANCODE_Z, 0x5A},
+      {SDLK_0, SDL_SCANCODE_0, 0x30},
+      {SDLK_1, SDL_SCANCODE_1, 0x31},
+      {SDLK_9, SDL_SCANCODE_9, 0x39},
+      {SDLK_KP_0, SDL_SCANCODE_KP_0, 0x60},
+      {SDLK_KP_1, SDL_SCANCODE_KP_1, 0x61},
+      {SDLK_KP_9, SDL_SCANCODE_KP_9, 0x69},
+      {SDLK_F1, SDL_SCANCODE_F1, 0x70},
+      {SDLK_F11, SDL_SCANCODE_F11, 0x7A},
+      {SDLK_F12, SDL_SCANCODE_F12, 0x7B},
+      {SDLK_F13, SDL_SCANCODE_F13, 0x7C},
+      {SDLK_F15, SDL_SCANCODE_F15, 0x7E},
+      {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 0x08},
+      {SDLK_TAB, SDL_SCANCODE_TAB, 0x09},
+      {SDLK_RETURN, SDL_SCANCODE_RETURN, 0x0D},
+      {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 0x0D},
+      {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0x1B},
+      {SDLK_SPACE, SDL_SCANCODE_SPACE, 0x20},
+      {SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, 0x21},
+      {SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, 0x22},
+      {SDLK_END, SDL_SCANCODE_END, 0x23},
+      {SDLK_HOME, SDL_SCANCODE_HOME, 0x24},
+      {SDLK_LEFT, SDL_SCANCODE_LEFT, 0x25},
+      {SDLK_UP, SDL_SCANCODE_UP, 0x26},
+      {SDLK_RIGHT, SDL_SCANCODE_RIGHT, 0x27},
+      {SDLK_DOWN, SDL_SCANCODE_DOWN, 0x28},
+      {SDLK_INSERT, SDL_SCANCODE_INSERT, 0x2D},
+      {SDLK_DELETE, SDL_SCANCODE_DELETE, 0x2E},
+      {SDLK_SEMICOLON, SDL_SCANCODE_SEMICOLON, 0xBA},
+      {SDLK_EQUALS, SDL_SCANCODE_EQUALS, 0xBB},
+      {SDLK_COMMA, SDL_SCANCODE_COMMA, 0xBC},
+      {SDLK_MINUS, SDL_SCANCODE_MINUS, 0xBD},
+      {SDLK_PERIOD, SDL_SCANCODE_PERIOD, 0xBE},
+      {SDLK_SLASH, SDL_SCANCODE_SLASH, 0xBF},
+      {SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE, 0xC0},
+      {SDLK_LEFTBRACKET, SDL_SCANCODE_LEFTBRACKET, 0xDB},
+      {SDLK_BACKSLASH, SDL_SCANCODE_BACKSLASH, 0xDC},
+      {SDLK_RIGHTBRACKET, SDL_SCANCODE_RIGHTBRACKET, 0xDD},
+      {SDLK_QUOTE, SDL_SCANCODE_APOSTROPHE, 0xDE},
+      // Layouts: a German Z key sits where the US Y is and still means Z; a Cyrillic
+      // letter and a French digit-row symbol fall back to the key's place.
+      {SDLK_z, SDL_SCANCODE_Y, 0x5A},
+      {0x0444, SDL_SCANCODE_A, 0x41},
+      {SDLK_AMPERSAND, SDL_SCANCODE_1, 0x31},
+      // Keys the game never hears of.
+      {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, 0},
+      {SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK, 0},
+      {SDLK_F16, SDL_SCANCODE_F16, 0},
+      {SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, 0},
+  };
+  for (const KeyCase& c : cases) {
+    EXPECT_EQ(plat::VirtualKeyFor(c.key, c.scancode), c.virtualKey)
+        << SDL_GetKeyName(c.key) << " on " << SDL_GetScancodeName(c.scancode);
+  }
+}
+
+// --- Event translation -----------------------------------------------------------------
+
+SDL_Event WindowEvent(Uint8 kind, int data1 = 0, int data2 = 0) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = kind;
+  e.window.data1 = data1;
+  e.window.data2 = data2;
+  return e;
+}
+
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, SDL_Scancode scancode, Uint16 mod = 0,
+                   Uint8 repeat = 0) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = key;
+  e.key.keysym.scancode = scancode;
+  e.key.keysym.mod = mod;
+  e.key.repeat = repeat;
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  return e;
+}
+
+SDL_Event Motion(int x, int y, Uint32 buttons = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  e.motion.state = buttons;
+  return e;
+}
+
+SDL_Event Button(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = button;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event Wheel(int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = y;
+  return e;
+}
+
+SDL_Event Quit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  return e;
+}
+
+constexpr uintptr_t kWheelUp = uintptr_t{120} << 16;
+constexpr uintptr_t kWheelDown = uintptr_t{0xFF88} << 16;  // -120 in the high word
+
+struct EventCase {
+  const char* name;
+  SDL_Event event;
+  std::vector<Message> expected;
+};
+
+TEST(SdlEventTranslationTest, EachEventBecomesTheMessagesTheWindowProcedureExpects) {
+  using namespace plat;
+  const EventCase cases[] = {
+      {"quit (SIGTERM)", Quit(), {{WM_CLOSE, 0, 0}}},
+      {"close button", WindowEvent(SDL_WINDOWEVENT_CLOSE), {{WM_CLOSE, 0, 0}}},
+      {"moved", WindowEvent(SDL_WINDOWEVENT_MOVED, 192, 144),
+       {{WM_MOVE, 0, MakeMouseParam(192, 144)}}},
+      {"minimised", WindowEvent(SDL_WINDOWEVENT_MINIMIZED), {{WM_SIZE, SIZE_MINIMIZED, 0}}},
+      {"restored", WindowEvent(SDL_WINDOWEVENT_RESTORED),
+       {{WM_SIZE, SIZE_RESTORED, MakeMouseParam(640, 480)}}},
+      {"focus gained", WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+       {{WM_ACTIVATEAPP, 1, 0}, {WM_ACTIVATE, WA_ACTIVE, 0}}},
+      {"focus lost", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+       {{WM_ACTIVATE, WA_INACTIVE, 0}, {WM_ACTIVATEAPP, 0, 0}}},
+      {"exposed", WindowEvent(SDL_WINDOWEVENT_EXPOSED), {{WM_PAINT, 0, 0}}},
+      {"shown", WindowEvent(SDL_WINDOWEVENT_SHOWN), {}},
+      {"letter with shift", KeyEvent(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q, KMOD_LSHIFT),
+       {{WM_KEYDOWN, 0x51, 1}}},
+      {"auto-repeat", KeyEvent(SDL_KEYDOWN, SDLK_DOWN, SDL_SCANCODE_DOWN, 0, 1),
+       {{WM_KEYDOWN, VK_DOWN, 1 | kKeyWasDown}}},
+      {"key released", KeyEvent(SDL_KEYUP, SDLK_q, SDL_SCANCODE_Q), {}},
+      {"key without code", KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT), {}},
+      {"mouse move", Motion(639, 479), {{WM_MOUSEMOVE, 0, MakeMouseParam(639, 479)}}},
+      {"drag", Motion(5, 6, SDL_BUTTON_LMASK), {{WM_MOUSEMOVE, MK_LBUTTON, MakeMouseParam(5, 6)}}},
+      {"move right of the frame", Motion(640, 10), {}},
+      {"move above the frame", Motion(10, -1), {}},
+      {"left press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 190, 30),
+       {{WM_LBUTTONDOWN, MK_LBUTTON, MakeMouseParam(190, 30)}}},
+      {"left release", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 600, 470),
+       {{WM_LBUTTONUP, 0, MakeMouseParam(600, 470)}}},
+      {"right press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10), {}},
+      {"left press below the frame", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 480), {}},
+      {"wheel away", Wheel(1), {{WM_MOUSEWHEEL, kWheelUp, 0}}},
+      {"wheel toward", Wheel(-1), {{WM_MOUSEWHEEL, kWheelDown, 0}}},
+      {"three notches", Wheel(-3),
+       {{WM_MOUSEWHEEL, kWheelDown, 0}, {WM_MOUSEWHEEL, kWheelDown, 0},
+        {WM_MOUSEWHEEL, kWheelDown, 0}}},
+      {"sideways wheel", Wheel(0), {}},
+  };
+  for (const EventCase& c : cases) {
+    std::deque<Message> queue;
+    plat::TranslateEvent(c.event, queue);
+    ASSERT_EQ(queue.size(), c.expected.size()) << c.name;
+    for (size_t i = 0; i < queue.size(); ++i) {
+      EXPECT_EQ(queue[i].message, c.expected[i].message) << c.name << " #" << i;
+      EXPECT_EQ(queue[i].wParam, c.expected[i].wParam) << c.name << " #" << i;
+      EXPECT_EQ(queue[i].lParam, c.expected[i].lParam) << c.name << " #" << i;
+    }
+  }
+}
+
+// The window procedure reads the wheel's direction as the sign of wParam in 32 bits.
+TEST(SdlEventTranslationTest, WheelDirectionIsTheSignOfWParam) {
+  std::deque<Message> queue;
+  plat::TranslateEvent(Wheel(-1), queue);
+  plat::TranslateEvent(Wheel(1), queue);
+  ASSERT_EQ(queue.size(), 2u);
+  EXPECT_LT(static_cast<int32_t>(queue[0].wParam), 0);
+  EXPECT_GT(static_cast<int32_t>(queue[1].wParam), 0);
+  EXPECT_EQ(static_cast<int16_t>(queue[0].wParam >> 16), -120);
+}
+
+// --- Window timers ---------------------------------------------------------------------
+
+Message Key(int code) { return Message{plat::WM_KEYDOWN, static_cast<uintptr_t>(code), 1}; }
+
+// Every message taken at now, in order.
+std::vector<Message> Drain(plat::MessageQueue& queue, uint32_t now) {
+  std::vector<Message> taken;
+  Message m;
+  while (queue.Get(now, m)) taken.push_back(m);
+  return taken;
+}
+
+std::vector<int> TimerIds(const std::vector<Message>& messages) {
+  std::vector<int> ids;
+  for (const Message& m : messages) {
+    if (m.message == plat::WM_TIMER) ids.push_back(static_cast<int>(m.wParam));
+  }
+  return ids;
+}
+
+TEST(SdlTimersTest, ATimerRepeatsEachPeriodUntilKilled) {
+  plat::MessageQueue queue;
+  queue.Timers().Set(6, 100, 1000);
+  EXPECT_TRUE(Drain(queue, 1099).empty());
+  EXPECT_EQ(TimerIds(Drain(queue, 1100)), std::vector<int>{6});
+  EXPECT_TRUE(Drain(queue, 1199).empty());
+  EXPECT_EQ(TimerIds(Drain(queue, 1200)), std::vector<int>{6});
+  queue.Timers().Kill(6);
+  EXPECT_TRUE(Drain(queue, 5000).empty());
+}
+
+TEST(SdlTimersTest, ALateQueueHoldsOneMessagePerTimer) {
+  plat::MessageQueue queue;
+  queue.Timers().Set(1, 10, 0);
+  queue.Timers().Set(2, 30, 0);
+  // Many periods late: each timer once, the one more overdue first.
+  EXPECT_EQ(TimerIds(Drain(queue, 1000)), (std::vector<int>{1, 2}));
+  EXPECT_TRUE(Drain(queue, 1009).empty());
+}
+
+TEST(SdlTimersTest, TimersComeAfterTheInputAlreadyQueued) {
+  plat::MessageQueue queue;
+  queue.Timers().Set(5, 10, 0);
+  queue.Posted().push_back(Key(plat::VK_ESCAPE));
+  queue.Posted().push_back(Message{plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(3, 4)});
+  std::vector<Message> taken = Drain(queue, 50);
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_EQ(taken[0].message, plat::WM_KEYDOWN);
+  EXPECT_EQ(taken[1].message, plat::WM_LBUTTONDOWN);
+  EXPECT_EQ(taken[2].message, plat::WM_TIMER);
+}
+
+TEST(SdlTimersTest, PeekingLeavesADueTimerDue) {
+  plat::MessageQueue queue;
+  queue.Timers().Set(2, 1500, 0);
+  Message m;
+  ASSERT_TRUE(queue.Peek(1500, m));
+  ASSERT_TRUE(queue.Peek(1500, m));
+  EXPECT_EQ(TimerIds(Drain(queue, 1500)), std::vector<int>{2});
+}
+
+TEST(SdlTimersTest, SettingARunningTimerAgainStartsItsPeriodAnew) {
+  plat::MessageQueue queue;
+  queue.Timers().Set(1, 800, 0);
+  queue.Timers().Set(1, 800, 500);
+  EXPECT_TRUE(Drain(queue, 1299).empty());
+  EXPECT_EQ(TimerIds(Drain(queue, 1300)), std::vector<int>{1});
+}
+
+TEST(SdlTimersTest, TimersRunAcrossTheWrapOfTheClock) {
+  plat::MessageQueue queue;
+  queue.Timers().Set(5, 10000, 0xFFFFF000u);
+  EXPECT_TRUE(Drain(queue, 0x00001000u).empty());  // 8192 ms later
+  EXPECT_EQ(TimerIds(Drain(queue, 0x00001710u)), std::vector<int>{5});  // 10000 ms later
+}
+
+// --- The platform on SDL's dummy video driver ------------------------------------------
+
+class SdlPlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    platform = plat::SdlPlatform::Create();
+    ASSERT_NE(platform, nullptr);
+  }
+
+  // The event as if SDL had received it for the game window.
+  void Push(SDL_Event event) {
+    if (platform->Window() != nullptr) {
+      event.window.windowID = SDL_GetWindowID(platform->Window());
+    }
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+
+  std::vector<Message> TakeAll() {
+    std::vector<Message> taken;
+    Message m;
+    while (platform->GetMessage(m)) taken.push_back(m);
+    return taken;
+  }
+
+  // What the player sees at a pixel of the window, as 0xRRGGBB.
+  uint32_t ShownPixel(int x, int y) {
+    SDL_Renderer* renderer = SDL_GetRenderer(platform->Window());
+    uint32_t pixel = 0;
+    SDL_Rect one{x, y, 1, 1};
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGB888, &pixel, 4), 0)
+        << SDL_GetError();
+    return pixel & 0xFFFFFF;
+  }
+
+  // The display set up as the game does it, in either form.
+  void SetUpDisplay(bool windowed) {
+    platform->CreateGameWindow(windowed);
+    platform->ShowGameWindow();
+    ASSERT_GE(platform->OpenDisplay(), 0);
+    ASSERT_GE(platform->SetCooperativeLevel(!windowed), 0);
+    if (windowed) {
+      ASSERT_GE(platform->CreatePrimarySurface(false, primary), 0);
+      ASSERT_GE(platform->CreateClipper(), 0);
+      ASSERT_GE(platform->CreateBackBuffer(640, 480, back), 0);
+    } else {
+      ASSERT_GE(platform->SetDisplayMode(640, 480, 16), 0);
+      ASSERT_GE(platform->CreatePrimarySurface(true, primary), 0);
+      ASSERT_GE(platform->GetAttachedBackBuffer(back), 0);
+    }
+  }
+
+  static void Fill(plat::Surface& surface, uint32_t raw) {
+    for (int y = 0; y < surface.Height(); ++y) {
+      for (int x = 0; x < surface.Width(); ++x) surface.SetPixel(x, y, raw);
+    }
+  }
+
+  std::unique_ptr<plat::SdlPlatform> platform;
+  plat::Surface* primary = nullptr;
+  plat::Surface* back = nullptr;
+};
+
+TEST_F(SdlPlatformTest, TerminationSignalClosesTheWindow) {
+  ASSERT_EQ(std::raise(SIGTERM), 0);
+  std::vector<Message> taken = TakeAll();
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].message, plat::WM_CLOSE);
+}
+
+TEST_F(SdlPlatformTest, QueuedInputComesInOrderBeforeADueTimer) {
+  platform->CreateGameWindow(true);
+  TakeAll();  // whatever creating the window reported
+  platform->SetTimer(1, 1);
+  SDL_Delay(5);
+  Push(KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN));
+  Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 200));
+  std::vector<Message> taken = TakeAll();
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_EQ(taken[0].message, plat::WM_KEYDOWN);
+  EXPECT_EQ(taken[0].wParam, static_cast<uintptr_t>(plat::VK_RETURN));
+  EXPECT_EQ(taken[1].message, plat::WM_LBUTTONDOWN);
+  EXPECT_EQ(taken[1].lParam, plat::MakeMouseParam(300, 200));
+  EXPECT_EQ(taken[2].message, plat::WM_TIMER);
+  EXPECT_EQ(taken[2].wParam, 1u);
+}
+
+TEST_F(SdlPlatformTest, WaitingEndsWhenATimerFallsDue) {
+  platform->SetTimer(5, 30);
+  const uint32_t start = platform->GetTickCount();
+  platform->WaitMessage();
+  EXPECT_GE(platform->GetTickCount() - start, 30u);
+  Message m;
+  ASSERT_TRUE(platform->GetMessage(m));
+  EXPECT_EQ(m.message, plat::WM_TIMER);
+  EXPECT_EQ(m.wParam, 5u);
+}
+
+TEST_F(SdlPlatformTest, WaitingEndsWhenInputArrives) {
+  Push(Wheel(-1));
+  platform->WaitMessage();
+  Message m;
+  ASSERT_TRUE(platform->GetMessage(m));
+  EXPECT_EQ(m.message, plat::WM_MOUSEWHEEL);
+}
+
+struct ScaledPoint {
+  int windowX, windowY;  // where the pointer is in the window
+  bool inFrame;
+  int frameX, frameY;    // what the game hears
+};
+
+// A window stretched to 1280 x 720 shows the frame 1.5 times as large between bars of 160
+// pixels at the left and right.
+TEST_F(SdlPlatformTest, MouseInAScaledWindowIsInFramePixels) {
+  SetUpDisplay(true);
+  SDL_SetWindowSize(platform->Window(), 1280, 720);
+  TakeAll();
+  const ScaledPoint points[] = {
+      {160, 0, true, 0, 0},        {310, 300, true, 100, 200},
+      {1119, 719, true, 639, 479}, {100, 300, false, 0, 0},
+      {1200, 300, false, 0, 0},
+  };
+  for (const ScaledPoint& p : points) {
+    Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, p.windowX, p.windowY));
+    std::vector<Message> taken = TakeAll();
+    if (!p.inFrame) {
+      EXPECT_TRUE(taken.empty()) << p.windowX << "," << p.windowY;
+      continue;
+    }
+    ASSERT_EQ(taken.size(), 1u) << p.windowX << "," << p.windowY;
+    EXPECT_EQ(taken[0].lParam, plat::MakeMouseParam(p.frameX, p.frameY))
+        << p.windowX << "," << p.windowY;
+  }
+}
+
+TEST_F(SdlPlatformTest, FullScreenMouseIsInFramePixels) {
+  SetUpDisplay(false);
+  TakeAll();
+  // The dummy desktop is 1024 x 768: the frame fills it at 1.6 times its size.
+  Push(Motion(160, 320));
+  std::vector<Message> taken = TakeAll();
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].message, plat::WM_MOUSEMOVE);
+  EXPECT_EQ(taken[0].lParam, plat::MakeMouseParam(100, 200));
+}
+
+TEST_F(SdlPlatformTest, DisplayCallsFailBeforeTheDisplayIsOpen) {
+  platform->CreateGameWindow(true);
+  plat::Surface* surface = nullptr;
+  int bits = 0;
+  EXPECT_LT(platform->SetCooperativeLevel(false), 0);
+  EXPECT_LT(platform->CreatePrimarySurface(false, surface), 0);
+  EXPECT_LT(platform->CreateBackBuffer(640, 480, surface), 0);
+  EXPECT_LT(platform->GetPixelFormat(bits), 0);
+  EXPECT_LT(platform->Flip(), 0);
+  EXPECT_EQ(surface, nullptr);
+}
+
+TEST_F(SdlPlatformTest, DisplayWithoutAWindowCannotOpen) {
+  EXPECT_LT(platform->OpenDisplay(), 0);
+}
+
+// The game copies its frame to the client area's screen position on a desktop-sized
+// primary; the window shows exactly that region.
+TEST_F(SdlPlatformTest, WindowShowsTheFrameCopiedToTheClientArea) {
+  SetUpDisplay(true);
+  int bits = 0;
+  ASSERT_GE(platform->GetPixelFormat(bits), 0);
+  EXPECT_EQ(bits, 32);
+  EXPECT_EQ(back->BitsPerPixel(), 32);
+  const plat::Rect client = platform->ClientRect();
+  EXPECT_EQ(client.Width(), 640);
+  EXPECT_EQ(client.Height(), 480);
+  int x = 0, y = 0;
+  platform->ClientOrigin(x, y);
+  EXPECT_EQ(x, (1024 - 640) / 2);  // centred on the dummy desktop
+  EXPECT_EQ(y, (768 - 480) / 2);
+
+  Fill(*back, 0x202020);
+  back->SetPixel(0, 0, 0xFF0000);
+  back->SetPixel(639, 479, 0x00FF00);
+  back->SetPixel(320, 240, 0x0000FF);
+  const plat::Rect dest{x, y, x + 640, y + 480};
+  ASSERT_EQ(primary->Blt(dest, *back, &client), plat::DD_OK);
+  Message m;
+  platform->PeekMessage(m);  // the frame is shown when the game next looks at its queue
+  EXPECT_EQ(ShownPixel(0, 0), 0xFF0000u);
+  EXPECT_EQ(ShownPixel(639, 479), 0x00FF00u);
+  EXPECT_EQ(ShownPixel(320, 240), 0x0000FFu);
+  EXPECT_EQ(ShownPixel(1, 0), 0x202020u);
+}
+
+// Full screen: Flip shows the back buffer at once, and the back buffer then holds the
+// frame before last, as in a flip chain.
+TEST_F(SdlPlatformTest, FlipShowsTheBackBufferAndKeepsTheFrameBeforeLast) {
+  SetUpDisplay(false);
+  EXPECT_EQ(primary->BitsPerPixel(), 16);
+  EXPECT_EQ(back->BitsPerPixel(), 16);
+  const uint32_t red = plat::PackPixel(16, 255, 0, 0);
+  const uint32_t blue = plat::PackPixel(16, 0, 0, 255);
+  Fill(*back, red);
+  ASSERT_EQ(platform->Flip(), plat::DD_OK);
+  EXPECT_EQ(ShownPixel(512, 384), 0xFF0000u);
+  Fill(*back, blue);
+  ASSERT_EQ(platform->Flip(), plat::DD_OK);
+  EXPECT_EQ(ShownPixel(512, 384), 0x0000FFu);
+  EXPECT_EQ(back->Pixel(100, 100), red);
+}
+
+TEST_F(SdlPlatformTest, FullScreenAcceptsOnlyTheFrameMode) {
+  SetUpDisplay(false);
+  EXPECT_LT(platform->SetDisplayMode(800, 600, 16), 0);
+  EXPECT_LT(platform->SetDisplayMode(640, 480, 32), 0);
+}
+
+TEST_F(SdlPlatformTest, AWindowedDisplayCannotFlip) {
+  SetUpDisplay(true);
+  EXPECT_EQ(platform->Flip(), plat::DDERR_NOTFLIPPABLE);
+}
+
+}  // namespace
+}  // namespace quellmar
