@@ -155,6 +155,7 @@ class Game : public plat::WindowHandler {
   // screens/ScreenDrawing.cpp
   void DrawScreen();
   void DrawScreenButtons();
+  void DrawSplash(plat::Rect source, int y);
   // screens/Overlay.cpp
   void DrawOverlay();
 
@@ -166,6 +167,10 @@ class Game : public plat::WindowHandler {
   void DrawHintBubble(int x, int y, int kind);
   void DrawClearBonus(int x, int y);
   void DrawResultPicture(int kind);
+  void DrawWarningPicture(int kind);
+  void DrawGemKnob(int x, int y);
+  void DrawCredits(int offset);
+  void DrawText(int x, int y, const char* text);
   void DrawBonusNumber(int number, int x, int y, int length);
 
   // --- Level parameters (persist/LevelParams.cpp) ---

@@ -151,6 +151,7 @@ struct GameState {
   plat::Rect PresentDest;
   BlendSheet Sheets[kSheetCount];
   std::vector<uint32_t> BoardBackdrop = std::vector<uint32_t>(kFrameWidth * kFrameHeight);
+  std::vector<uint32_t> FrameCopy = std::vector<uint32_t>(kFrameWidth * kFrameHeight);
 
   // Screens and the screen history (entries 1 ... 15).
   int ScreenId = LoadingScreen;

@@ -10,5 +10,8 @@ void Game::DrawBoardTopShade() {}
 void Game::DrawHintBubble(int, int, int) {}
 void Game::DrawClearBonus(int, int) {}
 void Game::DrawResultPicture(int) {}
+void Game::DrawWarningPicture(int) {}
+void Game::DrawGemKnob(int, int) {}
+void Game::DrawCredits(int) {}
 
 }  // namespace quellmar

@@ -2,7 +2,8 @@
 
 namespace quellmar {
 
-// Placeholder body until the bitmap font is drawn.
+// Placeholder bodies until the bitmap font is drawn.
+void Game::DrawText(int, int, const char*) {}
 void Game::DrawBonusNumber(int, int, int, int) {}
 
 }  // namespace quellmar
