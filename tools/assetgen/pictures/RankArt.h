@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cairo.h>
+
+// The eleven ranks' emblems, shared by the side panel's badge, the rank pictures and any
+// screen that shows a rank. Rank 1 is the best (Archimage), 11 the lowest (Peasant).
+namespace assetgen::ranks {
+
+inline constexpr int kRankCount = 11;
+inline constexpr int kBadgeWidth = 156;
+inline constexpr int kBadgeHeight = 67;
+
+// The rank's title as the game shows it ("ARCHIMAGE") and as its files are named ("Archimage").
+const char* Title(int rank);
+const char* FileName(int rank);
+
+// A round medallion: metal by tier (bronze, silver, gold, starlight), an emblem by tier, and
+// one pip per step of rank.
+void DrawMedallion(cairo_t* cr, int rank, double cx, double cy, double radius);
+
+// The side panel's rank badge, 156 x 67 with its top-left corner at the origin.
+void DrawBadge(cairo_t* cr, int rank);
+
+}  // namespace assetgen::ranks
