@@ -5,6 +5,8 @@
 //       a list of every written file with its size ("path;width;height;bytes" lines)
 //   assetgen --contact-sheet <outDir> <gameFolder>
 //       PNG pages for looking at the written pictures (pieces, font, a composed game screen)
+//   assetgen --screen-sheets <outDir> <gameFolder>
+//       PNG pages of every menu screen composed as the game composes it, in every button look
 //   assetgen --list
 //       the names of the families
 
@@ -16,12 +18,14 @@
 #include "core/ContactSheet.h"
 #include "core/Output.h"
 #include "core/Registry.h"
+#include "screens/ScreenSheets.h"
 
 namespace {
 
 int Usage() {
   std::cerr << "usage: assetgen [--manifest <file>] <gameFolder> [<family>]\n"
                "       assetgen --contact-sheet <outDir> <gameFolder>\n"
+               "       assetgen --screen-sheets <outDir> <gameFolder>\n"
                "       assetgen --list\n";
   return 2;
 }
@@ -47,6 +51,10 @@ int main(int argc, char** argv) {
   }
   if (args.size() == 3 && args[0] == "--contact-sheet") {
     assetgen::WriteContactSheets(args[1], args[2]);
+    return 0;
+  }
+  if (args.size() == 3 && args[0] == "--screen-sheets") {
+    assetgen::screens::WriteScreenContactSheets(args[1], args[2]);
     return 0;
   }
   std::string manifest;

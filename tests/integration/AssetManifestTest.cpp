@@ -1,0 +1,346 @@
+// The pictures the build writes into the game folder: every file the game loads exists and is
+// at least as large as the game's drawing reads from it, the masks follow the blending
+// conventions, and the colour-keyed border is transparent exactly over the board.
+
+#include <gtest/gtest.h>
+
+#include <jpeglib.h>
+
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display/ImageTable.h"
+#include "tools/assetgen/pictures/GlyphTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path GamePath(const std::string& gamePath) {
+  std::string relative = gamePath;
+  for (char& c : relative) {
+    if (c == '\\') c = '/';
+  }
+  return fs::path(QUELLMAR_GAME_DIR) / relative;
+}
+
+struct Rgb {
+  uint8_t r, g, b;
+};
+
+// A decoded 24-bit BMP, the only kind the game's pictures use.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgb> pixels;  // row by row from the top
+  Rgb At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+uint32_t LittleEndian(const std::vector<uint8_t>& bytes, size_t at, int size) {
+  uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = (value << 8) | bytes[at + i];
+  return value;
+}
+
+std::optional<Bitmap> ReadBmp(const std::string& gamePath) {
+  std::ifstream file(GamePath(gamePath), std::ios::binary);
+  if (!file) return std::nullopt;
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                   std::istreambuf_iterator<char>());
+  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
+  if (LittleEndian(bytes, 28, 2) != 24 || LittleEndian(bytes, 30, 4) != 0) return std::nullopt;
+  Bitmap bitmap;
+  bitmap.width = static_cast<int32_t>(LittleEndian(bytes, 18, 4));
+  const auto rawHeight = static_cast<int32_t>(LittleEndian(bytes, 22, 4));
+  const bool bottomUp = rawHeight > 0;
+  bitmap.height = bottomUp ? rawHeight : -rawHeight;
+  const size_t offset = LittleEndian(bytes, 10, 4);
+  const size_t rowBytes = (static_cast<size_t>(bitmap.width) * 3 + 3) / 4 * 4;
+  if (bitmap.width <= 0 || bytes.size() < offset + rowBytes * bitmap.height) return std::nullopt;
+  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+  for (int y = 0; y < bitmap.height; ++y) {
+    const size_t row = offset + rowBytes * (bottomUp ? bitmap.height - 1 - y : y);
+    for (int x = 0; x < bitmap.width; ++x) {
+      const size_t at = row + 3 * static_cast<size_t>(x);
+      bitmap.pixels[static_cast<size_t>(y) * bitmap.width + x] =
+          Rgb{bytes[at + 2], bytes[at + 1], bytes[at]};
+    }
+  }
+  return bitmap;
+}
+
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf escape;
+};
+
+void EscapeOnJpegError(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->escape, 1);
+}
+
+struct Size {
+  int width = 0;
+  int height = 0;
+};
+
+// Decodes every row of an open JPEG into row (owned by the caller, as nothing local to this
+// function may change between setjmp and a longjmp back into it).
+bool DecodeOpenJpeg(FILE* file, std::vector<JSAMPLE>& row, Size& size) {
+  jpeg_decompress_struct info{};
+  JpegErrors errors{};
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = EscapeOnJpegError;
+  if (setjmp(errors.escape) != 0) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_stdio_src(&info, file);
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  row.resize(static_cast<size_t>(info.output_width) * 3);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_read_scanlines(&info, rows, 1);
+  }
+  size = Size{static_cast<int>(info.output_width), static_cast<int>(info.output_height)};
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+// The size of a JPEG that decodes completely, or nothing.
+std::optional<Size> DecodeJpeg(const std::string& gamePath) {
+  FILE* file = std::fopen(GamePath(gamePath).c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::vector<JSAMPLE> row;
+  Size size;
+  const bool decoded = DecodeOpenJpeg(file, row, size);
+  std::fclose(file);
+  if (!decoded) return std::nullopt;
+  return size;
+}
+
+std::optional<Size> PictureSize(const std::string& gamePath) {
+  if (gamePath.ends_with(".bmp")) {
+    const std::optional<Bitmap> bitmap = ReadBmp(gamePath);
+    if (!bitmap) return std::nullopt;
+    return Size{bitmap->width, bitmap->height};
+  }
+  return DecodeJpeg(gamePath);
+}
+
+// The raw value a colour takes in the game's 16-bit layout.
+uint16_t As565(Rgb c) {
+  return static_cast<uint16_t>((c.r >> 3) << 11 | (c.g >> 2) << 5 | (c.b >> 3));
+}
+
+// How much of each picture the game's drawing reads: sheet sizes, source rectangles of the
+// screens and buttons, and the farthest rows of the tall help and level-grid pictures.
+struct MinimumSize {
+  int id;
+  int width;
+  int height;
+};
+
+constexpr MinimumSize kMinimumSizes[] = {
+    {0, 600, 210},   {1, 640, 480},   {2, 129, 66},    {3, 80, 70},     {4, 80, 70},
+    {5, 80, 70},     {6, 80, 70},     {7, 420, 420},   {8, 640, 480},   {9, 640, 480},
+    {10, 80, 70},    {11, 80, 70},    {12, 129, 66},   {13, 129, 66},   {14, 519, 1996},
+    {15, 640, 480},  {16, 138, 64},   {17, 210, 240},  {18, 210, 30},   {19, 300, 200},
+    {20, 300, 200},  {21, 300, 200},  {22, 640, 480},  {23, 256, 132},  {24, 256, 132},
+    {25, 129, 66},   {26, 640, 480},  {27, 138, 64},   {28, 138, 64},   {29, 640, 480},
+    {30, 392, 23},   {31, 310, 310},  {32, 310, 310},  {33, 1799, 99},  {34, 129, 66},
+    {35, 220, 26},   {36, 220, 26},   {37, 300, 200},  {38, 300, 200},  {39, 640, 480},
+    {40, 640, 480},  {41, 200, 235},  {42, 200, 235},  {43, 600, 240},  {44, 300, 30},
+    {45, 129, 66},   {46, 129, 66},   {47, 129, 66},   {48, 129, 66},   {49, 129, 66},
+    {50, 640, 2400}, {51, 1, 60},     {52, 1, 60},     {53, 330, 30},   {54, 330, 30},
+    {57, 300, 200},  {58, 200, 60},   {59, 200, 60},   {60, 600, 30},   {61, 63, 63},
+    {62, 63, 63},    {63, 63, 63},    {64, 63, 63},    {65, 63, 63},    {66, 63, 63},
+    {67, 300, 200},  {68, 156, 67},   {69, 156, 67},   {70, 156, 67},   {71, 156, 67},
+    {72, 156, 67},   {73, 156, 67},   {74, 156, 67},   {75, 156, 67},   {76, 156, 67},
+    {77, 156, 67},   {78, 300, 200},  {79, 300, 200},  {80, 300, 200},  {81, 300, 200},
+    {82, 300, 200},  {83, 300, 200},  {84, 300, 200},  {85, 300, 200},  {86, 300, 200},
+    {87, 300, 200},  {89, 64, 41},    {90, 64, 41},    {91, 80, 70},    {92, 80, 70},
+    {93, 80, 70},    {94, 80, 70},    {95, 80, 70},    {96, 80, 70},    {97, 167, 33},
+    {98, 167, 33},   {99, 183, 26},   {100, 184, 69},  {101, 184, 69},  {102, 184, 69},
+    {103, 40, 34},   {104, 40, 34},   {105, 184, 69},  {106, 184, 69},  {107, 184, 69},
+    {108, 40, 34},   {109, 40, 34},   {110, 167, 33},  {111, 40, 34},   {112, 40, 34},
+    {113, 167, 33},  {114, 40, 34},   {115, 40, 34},   {116, 147, 64},  {117, 147, 64},
+    {118, 147, 64},  {119, 147, 64},  {120, 147, 64},  {121, 147, 64},  {122, 147, 64},
+    {123, 147, 64},  {124, 300, 200}, {125, 61, 46},   {126, 61, 46},   {127, 61, 46},
+    {128, 61, 46},   {129, 61, 46},   {130, 55, 23},   {131, 55, 23},   {132, 55, 23},
+    {133, 55, 23},   {134, 55, 23},   {135, 55, 23},   {136, 55, 23},   {137, 55, 23},
+    {138, 55, 23},   {139, 55, 23},   {140, 55, 23},   {141, 167, 33},  {142, 167, 33},
+    {143, 167, 33},  {144, 167, 33},  {145, 164, 30},  {146, 164, 30},  {147, 420, 420},
+    {148, 163, 30},  {149, 163, 30},  {150, 163, 30},  {151, 163, 30},  {152, 163, 30},
+};
+
+TEST(AssetManifestTest, EveryLoadedImageExistsAtTheSizeTheGameReads) {
+  bool listed[quellmar::kImageCount] = {};
+  for (const MinimumSize& minimum : kMinimumSizes) listed[minimum.id] = true;
+  for (int id = 0; id < quellmar::kImageCount; ++id) {
+    EXPECT_EQ(listed[id], !quellmar::IsUnusedImage(id)) << "size table and ImageId " << id;
+  }
+  std::string missing;
+  for (const MinimumSize& minimum : kMinimumSizes) {
+    const std::string path = quellmar::kImageTable[minimum.id];
+    // The game's loader picks the decoder by the lists, not by the name.
+    EXPECT_EQ(path.ends_with(".bmp"), quellmar::IsBmpImage(minimum.id)) << path;
+    const std::optional<Size> size = PictureSize(path);
+    if (!size) {
+      missing += "\n  " + path;
+      continue;
+    }
+    EXPECT_GE(size->width, minimum.width) << path;
+    EXPECT_GE(size->height, minimum.height) << path;
+  }
+  EXPECT_TRUE(missing.empty()) << "missing or unreadable:" << missing;
+}
+
+TEST(AssetManifestTest, StartPictureAndTwelveNumberedBackgroundsExist) {
+  const std::optional<Size> start = DecodeJpeg("Images\\Start\\1.jpg");
+  ASSERT_TRUE(start) << "Images\\Start\\1.jpg";
+  EXPECT_GE(start->width, 640);
+  EXPECT_GE(start->height, 480);
+  // The game counts the backgrounds from 1 up to the first missing number.
+  for (int n = 1; n <= 12; ++n) {
+    const std::string path = "Images\\Backgrounds\\" + std::to_string(n) + ".jpg";
+    const std::optional<Size> size = DecodeJpeg(path);
+    ASSERT_TRUE(size) << path;
+    EXPECT_GE(size->width, 420) << path;
+    EXPECT_GE(size->height, 420) << path;
+  }
+}
+
+// Each blended sheet's mask: grey only, so that the 16-bit low byte and the 32-bit blue
+// channel agree; black at the blank pixel; pure white at the reference pixel.
+struct MaskRule {
+  const char* mask;
+  bool hasBlank;
+  int referenceX;
+  int referenceY;
+};
+
+constexpr MaskRule kMasks[] = {
+    {"Images\\Diamond\\2.bmp", true, 15, 15},
+    {"Images\\Diamond\\RuneMoveMask.bmp", true, 15, 15},
+    {"Images\\Bomb\\2.bmp", true, 15, 15},
+    {"Images\\Boom\\2.bmp", false, 15, 15},
+    {"Images\\Hints\\2.bmp", true, 60, 20},
+    {"Images\\Hints\\4.bmp", true, 13, 16},
+    {"Images\\Letters\\2.bmp", true, assetgen::font::kReferenceX, assetgen::font::kReferenceY},
+    {"Images\\Digits\\2.bmp", true, 5, 5},
+    // The credits take the gem sheet's reference; only their blank pixel is their own.
+    {"Images\\Credits\\2.bmp", true, -1, -1},
+};
+
+TEST(AssetManifestTest, MasksAreGreyWithBlackBlankAndWhiteReference) {
+  for (const MaskRule& rule : kMasks) {
+    SCOPED_TRACE(rule.mask);
+    const std::optional<Bitmap> mask = ReadBmp(rule.mask);
+    ASSERT_TRUE(mask);
+    int coloured = 0;
+    for (const Rgb& p : mask->pixels) coloured += p.r != p.g || p.g != p.b;
+    EXPECT_EQ(coloured, 0) << "pixels that are not grey";
+    if (rule.hasBlank) {
+      const Rgb blank = mask->At(1, 1);
+      EXPECT_EQ(As565(blank), 0) << "blank pixel (1, 1)";
+      EXPECT_EQ(blank.b, 0) << "blank pixel (1, 1)";
+    }
+    if (rule.referenceX >= 0) {
+      const Rgb reference = mask->At(rule.referenceX, rule.referenceY);
+      EXPECT_EQ(As565(reference), 0xFFFF) << "reference pixel";
+      EXPECT_EQ(reference.b, 255) << "reference pixel";
+    }
+  }
+}
+
+TEST(AssetManifestTest, BorderIsTransparentExactlyOverTheBoardInBothLayouts) {
+  const std::optional<Bitmap> border = ReadBmp("Images\\Border\\Border.bmp");
+  ASSERT_TRUE(border);
+  ASSERT_EQ(border->width, 640);
+  ASSERT_EQ(border->height, 480);
+  int holes32 = 0;
+  int holes16 = 0;
+  int covered = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) {
+      const Rgb p = border->At(x, y);
+      const bool board = x >= 190 && x <= 609 && y >= 30 && y <= 449;
+      const bool key32 = p.r == 0 && p.g == 0 && p.b == 0;
+      if (board) {
+        covered += !key32;
+      } else {
+        holes32 += key32;
+        holes16 += As565(p) == 0;
+      }
+    }
+  }
+  EXPECT_EQ(covered, 0) << "board pixels that would hide the board";
+  EXPECT_EQ(holes32, 0) << "frame pixels that show through in 32-bit colour";
+  EXPECT_EQ(holes16, 0) << "frame pixels that show through in 16-bit colour";
+}
+
+TEST(AssetManifestTest, PauseFramesHoldNoColourKeyPixel) {
+  const std::optional<Bitmap> frames = ReadBmp("Images\\Pause\\1.bmp");
+  ASSERT_TRUE(frames);
+  int holes = 0;
+  for (const Rgb& p : frames->pixels) holes += As565(p) == 0;
+  EXPECT_EQ(holes, 0);
+}
+
+// The game copies each glyph from exactly its columns (digits one column more), so ink
+// anywhere else in a glyph row is cut off or shows beside a neighbour.
+TEST(AssetManifestTest, FontInkStaysInsideEachGlyphsColumns) {
+  namespace font = assetgen::font;
+  const std::optional<Bitmap> mask = ReadBmp("Images\\Letters\\2.bmp");
+  ASSERT_TRUE(mask);
+  ASSERT_GE(mask->width, font::kSheetWidth);
+  ASSERT_GE(mask->height, font::kSheetHeight);
+  for (int row = 0; row < font::kGlyphCount / font::kGlyphsPerRow; ++row) {
+    bool inside[font::kSheetWidth] = {};
+    for (int i = 0; i < font::kGlyphsPerRow; ++i) {
+      const font::GlyphColumns& glyph = font::kGlyphTable[row * font::kGlyphsPerRow + i];
+      for (int x = glyph.x; x < glyph.x + glyph.width; ++x) inside[x] = true;
+    }
+    for (int x = 0; x < font::kSheetWidth; ++x) {
+      if (inside[x]) continue;
+      for (int y = row * font::kRowHeight; y < (row + 1) * font::kRowHeight; ++y) {
+        ASSERT_EQ(mask->At(x, y).b, 0) << "ink outside the glyphs at (" << x << ", " << y << ")";
+      }
+    }
+  }
+  // Every code but the space has ink of its own.
+  for (int code = font::kFirstCode + 1; code <= font::kLastCode; ++code) {
+    const font::GlyphColumns& glyph = font::Glyph(code);
+    int ink = 0;
+    for (int x = glyph.x; x < glyph.x + glyph.width; ++x) {
+      for (int y = font::GlyphTop(code); y < font::GlyphTop(code) + font::kRowHeight; ++y) {
+        ink += mask->At(x, y).b > 128;
+      }
+    }
+    EXPECT_GT(ink, 0) << "no glyph for code " << code;
+  }
+}
+
+// The top shade's mask value is the weight itself: small at row 30 (strong shade), growing
+// row by row to leave the board untouched at row 59.
+TEST(AssetManifestTest, TopShadeFadesFromShadeToNone) {
+  const std::optional<Bitmap> mask = ReadBmp("Images\\Screen\\2.bmp");
+  ASSERT_TRUE(mask);
+  ASSERT_GE(mask->height, 60);
+  EXPECT_LT(mask->At(0, 30).b, 128);
+  EXPECT_GE(mask->At(0, 59).b, 248);
+  for (int y = 31; y < 60; ++y) EXPECT_GE(mask->At(0, y).b, mask->At(0, y - 1).b) << "row " << y;
+}
+
+}  // namespace
