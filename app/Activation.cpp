@@ -6,7 +6,10 @@ void Game::OnActivateApp(bool active) {
   if (active) {
     S.AppActive = true;
     ResumeMusic();
-    if (S.DisplayReady) S.DrawingActive = true;
+    if (S.DisplayReady) {
+      RestoreLostSurfaces();
+      S.DrawingActive = true;
+    }
   } else {
     S.AppActive = false;
     PauseOnDeactivate();

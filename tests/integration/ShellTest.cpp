@@ -165,6 +165,65 @@ TEST_F(ShellTest, EveryFailingDisplayCallEndsTheProgramWithItsLogLine) {
   }
 }
 
+TEST_F(ShellTest, AMissingBmpPictureEndsTheLoadingWithItsLogLine) {
+  WriteAllImages();
+  std::filesystem::remove(platform.Files().Resolve(kImageTable[9]));  // the border
+  StartProgram(true);
+  game->FrameTick();
+  EXPECT_TRUE(s.QuitRequested);
+  EXPECT_EQ(ReadFile("Debug.txt"), "-2147024809: Create Image Surface1");
+  EXPECT_EQ(game->Image(15), nullptr) << "the later steps are skipped";
+}
+
+TEST_F(ShellTest, AChangedDesktopModeKeepsDrawingAndRestoresALostPrimary) {
+  StartProgram(true);
+  s.ScreenId = MainMenu;
+  platform.FailDisplayCall(plat::DisplayCall::TestCooperativeLevel, plat::DDERR_WRONGMODE);
+  platform.Primary()->MarkLost();
+  game->Back()->SetPixel(5, 5, 0x00ABCDEF);
+  game->FrameTick();
+  EXPECT_FALSE(platform.Primary()->IsLost());
+  EXPECT_EQ(platform.VisiblePixel(5, 5), 0x00ABCDEFu);
+  EXPECT_FALSE(s.QuitRequested);
+}
+
+TEST_F(ShellTest, ActivationRestoresTheFullScreenSurfaces) {
+  StartProgram(false);
+  s.ScreenId = MainMenu;
+  platform.Post(plat::WM_ACTIVATEAPP, 0);
+  platform.DispatchPending();
+  EXPECT_FALSE(s.DrawingActive);
+  platform.Primary()->MarkLost();
+  game->Back()->MarkLost();
+  platform.Post(plat::WM_ACTIVATEAPP, 1);
+  platform.DispatchPending();
+  EXPECT_FALSE(platform.Primary()->IsLost());
+  EXPECT_FALSE(game->Back()->IsLost());
+  EXPECT_TRUE(s.DrawingActive);
+}
+
+TEST_F(ShellTest, SwitchingTheDisplayFormRebuildsItAndReloadsThePicturesButNotTheSounds) {
+  WriteAllImages();
+  StartProgram(true);
+  game->FrameTick();
+  s.ScreenId = OptionsScreen;
+  size_t soundCalls = platform.SoundCalls().size();
+  int windows = platform.WindowsCreated();
+  game->SwitchDisplayMode();
+  EXPECT_FALSE(s.Windowed);
+  EXPECT_EQ(platform.WindowsCreated(), windows + 1);
+  EXPECT_FALSE(platform.WindowedForm());
+  EXPECT_EQ(s.BitsPerPixel, 16);
+  EXPECT_EQ(s.ScreenId, OptionsScreen);
+  ASSERT_NE(game->Image(26), nullptr) << "reloaded at once";
+  EXPECT_EQ(game->Image(26)->BitsPerPixel(), 16);
+  EXPECT_EQ(s.LoadingProgress, 350) << "no progress bar this time";
+  EXPECT_EQ(platform.SoundCalls().size(), soundCalls) << "the sound bank is left alone";
+  game->SwitchDisplayMode();
+  EXPECT_TRUE(platform.WindowedForm());
+  EXPECT_EQ(game->Image(26)->BitsPerPixel(), 32);
+}
+
 TEST_F(ShellTest, AFailedPresentEndsTheProgram) {
   StartProgram(false);
   s.ScreenId = MainMenu;
