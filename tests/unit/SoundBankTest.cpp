@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "support/GameFixture.h"
+
+namespace quellmar {
+namespace {
+
+class SoundBankTest : public GameFixture {
+ protected:
+  // The last volume set on a stream, or -1.
+  float LastVolume(const char* path) const {
+    float volume = -1;
+    for (const plat::SoundCall& call : platform.SoundCalls()) {
+      if (call.path == path && call.op == plat::SoundOp::SetVolume) volume = call.value;
+    }
+    return volume;
+  }
+  // The calls made on one stream since the record was cleared, in order.
+  std::vector<plat::SoundOp> Ops(const char* path) const {
+    std::vector<plat::SoundOp> ops;
+    for (const plat::SoundCall& call : platform.SoundCalls()) {
+      if (call.path == path) ops.push_back(call.op);
+    }
+    return ops;
+  }
+};
+
+TEST_F(SoundBankTest, WithoutAnAudioDeviceTheGameSaysSoOnceAndRunsSilently) {
+  RestartProcess();
+  platform.SetAudioAvailable(false);
+  s.ScreenId = LoadingScreen;
+  platform.CreateGameWindow(true);
+  game->InitGraphicsAndSound();
+  ASSERT_EQ(platform.MessageBoxes().size(), 1u);
+  EXPECT_EQ(platform.MessageBoxes()[0].text, "Audio init error");
+  EXPECT_EQ(platform.MessageBoxes()[0].caption, "Audio Init Error");
+  EXPECT_EQ(platform.MessageBoxes()[0].type, plat::MB_OK);
+  EXPECT_FALSE(s.AudioReady);
+  game->PlaySound(GroupRemovedSound, false);
+  game->StartMenuMusic();
+  game->StopGameMusic();
+  EXPECT_TRUE(platform.SoundCalls().empty());
+  s.ScreenId = OptionsScreen;
+  game->SwitchDisplayMode();
+  EXPECT_EQ(platform.MessageBoxes().size(), 1u) << "a display switch does not try again";
+}
+
+TEST_F(SoundBankTest, StartUpLoadsThirteenFilesWithTheirVolumeGroups) {
+  RestartProcess();
+  s.ScreenId = LoadingScreen;
+  s.MusicVolume = 100;
+  s.EffectsVolume = 143;
+  platform.CreateGameWindow(true);
+  game->InitGraphicsAndSound();
+  EXPECT_TRUE(s.AudioReady);
+  EXPECT_FLOAT_EQ(LastVolume("Sound\\music1.wav"), 0.6f);
+  EXPECT_FLOAT_EQ(LastVolume("Sound\\music2.wav"), 0.6f);
+  EXPECT_FLOAT_EQ(LastVolume("Sound\\sharik.wav"), 0.858f);
+  EXPECT_FLOAT_EQ(LastVolume("Sound\\SuperBonus.wav"), 0.858f);
+  EXPECT_FLOAT_EQ(LastVolume("Sound\\pop.wav"), 0.948f) << "the row sound is 15 louder";
+  EXPECT_TRUE(platform.IsPlaying("Sound\\music1.wav"));
+  EXPECT_FALSE(platform.IsPlaying("Sound\\music2.wav"));
+}
+
+TEST_F(SoundBankTest, PlayingRestartsFromTheBeginningAndEffectsDoNotLoop) {
+  platform.ClearSoundCalls();
+  game->PlaySound(SmashSound, false);
+  game->PlaySound(SmashSound, false);
+  using Op = plat::SoundOp;
+  EXPECT_EQ(Ops("Sound\\smash.wav"), (std::vector<Op>{Op::Stop, Op::Reset, Op::Play, Op::SetRepeat,
+                                                       Op::Stop, Op::Reset, Op::Play,
+                                                       Op::SetRepeat}));
+  EXPECT_EQ(platform.SoundCalls().back().value, 0.0f) << "not looped";
+}
+
+TEST_F(SoundBankTest, GameMusicAndMenuMusicTakeTurns) {
+  s.ScreenId = PlayScreen;
+  game->StartMenuMusic();
+  game->StartGameMusic();
+  EXPECT_FALSE(platform.IsPlaying("Sound\\music1.wav"));
+  EXPECT_TRUE(platform.IsPlaying("Sound\\music2.wav"));
+  platform.ClearSoundCalls();
+  game->StopGameMusic();
+  EXPECT_TRUE(platform.IsPlaying("Sound\\music1.wav"));
+  EXPECT_FALSE(platform.IsPlaying("Sound\\music2.wav"));
+  EXPECT_EQ(Ops("Sound\\music1.wav").front(), plat::SoundOp::Stop) << "from its beginning";
+  EXPECT_EQ(Ops("Sound\\music1.wav")[1], plat::SoundOp::Reset);
+}
+
+TEST_F(SoundBankTest, TheMenuMusicKeepsPlayingOnTheLoadingAndStartScreens) {
+  for (int screen : {LoadingScreen, StartScreen}) {
+    s.ScreenId = screen;
+    game->StartMenuMusic();
+    game->StopMenuMusic();
+    EXPECT_TRUE(platform.IsPlaying("Sound\\music1.wav")) << screen;
+  }
+  s.ScreenId = MainMenu;
+  game->StopMenuMusic();
+  EXPECT_FALSE(platform.IsPlaying("Sound\\music1.wav"));
+}
+
+TEST_F(SoundBankTest, LevelMusicIsLoadedWithoutPlayingAndTheMenuMusicFillsTheWait) {
+  s.ScreenId = PlayScreen;
+  game->StartGameMusic();
+  s.ScreenId = LevelIntro;
+  s.MusicVolume = 50;
+  game->LoadLevelMusic(4);
+  EXPECT_FALSE(platform.IsPlaying("Sound\\music2.wav"));
+  EXPECT_FALSE(platform.IsPlaying("Sound\\music4.wav"));
+  EXPECT_TRUE(platform.IsPlaying("Sound\\music1.wav"));
+  EXPECT_FLOAT_EQ(LastVolume("Sound\\music4.wav"), 0.3f);
+  game->StartGameMusic();
+  EXPECT_TRUE(platform.IsPlaying("Sound\\music4.wav"));
+}
+
+TEST_F(SoundBankTest, APausedGameIsSilentAndResumingBringsTheGameMusicBack) {
+  LoadLevels("1;50;9;3;0;3;0,1,2;0;0;5000;4;0;0;0;\n");
+  StartPlaying(kAction);
+  for (int key : {int{'P'}, plat::VK_F1}) {
+    platform.Post(plat::WM_KEYDOWN, static_cast<uintptr_t>(key));
+    platform.DispatchPending();
+    EXPECT_EQ(s.ScreenId, PauseScreen);
+    EXPECT_FALSE(platform.IsPlaying("Sound\\music1.wav"));
+    EXPECT_FALSE(platform.IsPlaying("Sound\\music2.wav"));
+    platform.Post(plat::WM_KEYDOWN, static_cast<uintptr_t>(key));
+    platform.DispatchPending();
+    EXPECT_EQ(s.ScreenId, PlayScreen);
+    EXPECT_TRUE(platform.IsPlaying("Sound\\music2.wav"));
+  }
+}
+
+}  // namespace
+}  // namespace quellmar
