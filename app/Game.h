@@ -139,6 +139,7 @@ class Game : public plat::WindowHandler {
   void ReturnToGame();
   void StartGame(int level);  // level 0 keeps CurrentLevel
   void PressGameButtons();
+  void TogglePause();
   // screens/Buttons.cpp
   bool IsMouseOver(int left, int top, int right, int bottom);
   void OnMouseMove(int x, int y);
@@ -159,18 +160,25 @@ class Game : public plat::WindowHandler {
   // screens/Overlay.cpp
   void DrawOverlay();
 
-  // --- Blended sprites and text (blend/Sprites.cpp, blend/Text.cpp) ---
+  // --- Blended sprites and text (blend/Blend.cpp, blend/Sheets.cpp, blend/BoardSprites.cpp,
+  // blend/Panels.cpp, blend/Text.cpp) ---
+  uint32_t Blend(uint32_t backdrop, uint32_t colour, int weight) const;
+  int AlphaBlank(int sheet) const;
+  int AlphaReference(int sheet) const;
   void DrawWaitingRow();
   void DrawBoardGems();
   void DrawBoardSpecials();
   void DrawBoardTopShade();
-  void DrawHintBubble(int x, int y, int kind);
   void DrawClearBonus(int x, int y);
-  void DrawResultPicture(int kind);
-  void DrawWarningPicture(int kind);
+  void DrawHintBubble(int x, int y, int kind);
+  void DrawBombIcon(int x, int y, int kind);
   void DrawGemKnob(int x, int y);
   void DrawCredits(int offset);
+  void DrawResultPicture(int kind);
+  void DrawWarningPicture(int kind);
   void DrawText(int x, int y, const char* text);
+  int32_t TextWidth(const char* text) const;
+  void DrawNumber(int value, int x, int y, int digits);
   void DrawBonusNumber(int number, int x, int y, int length);
 
   // --- Level parameters (persist/LevelParams.cpp) ---

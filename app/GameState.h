@@ -265,6 +265,9 @@ struct GameState {
   int HelpScroll = 0;
   int HelpKnobY = 102;
 
+  // Blended drawing and text: glyphs advance by their width - 2 instead of + 2 while set.
+  bool TightSpacing = false;
+
   // Player roster (records 1 ... 50) and the selection.
   int PlayerCount = 0;
   PlayerRecord Players[kMaxPlayers + 1];

@@ -1,9 +1,136 @@
+// The bitmap font: proportional text, the zero-padded panel numbers and the large digits of
+// the super bonus. Characters without a glyph (outside 32 to 127) are left out.
+#include <cstdio>
+#include <cstring>
+
 #include "app/Game.h"
+#include "blend/GlyphTable.h"
+#include "blend/Sheets.h"
+#include "blend/SpriteCopy.h"
 
 namespace quellmar {
 
-// Placeholder bodies until the bitmap font is drawn.
-void Game::DrawText(int, int, const char*) {}
-void Game::DrawBonusNumber(int, int, int, int) {}
+namespace {
+
+constexpr int kNumberPitch = 17;       // panel digits stand at a fixed distance
+constexpr int kBonusPitch = 18;
+constexpr int kBonusGlyphWidth = 20;
+constexpr int kBonusGlyphHeight = 25;
+constexpr int kBonusPlusGlyph = 10;
+
+bool HasGlyph(char c) {
+  const int code = static_cast<unsigned char>(c);
+  return code >= font::kFirstCode && code <= font::kLastCode;
+}
+
+int Advance(int glyphWidth, bool tight) { return tight ? glyphWidth - 2 : glyphWidth + 2; }
+
+// A number written with format and right-aligned in a field of zeros of the given length; a
+// number longer than the field keeps all of its characters.
+struct PaddedNumber {
+  char text[32];
+  int length;
+};
+
+PaddedNumber PadNumber(const char* format, int value, int fieldLength) {
+  char written[16];
+  const int length = std::snprintf(written, sizeof written, format, value);
+  PaddedNumber padded{};
+  padded.length = fieldLength > length ? fieldLength : length;
+  if (padded.length >= static_cast<int>(sizeof padded.text)) padded.length = sizeof padded.text - 1;
+  std::memset(padded.text, '0', static_cast<size_t>(padded.length - length));
+  std::memcpy(padded.text + padded.length - length, written, static_cast<size_t>(length));
+  return padded;
+}
+
+}  // namespace
+
+void Game::DrawText(int x, int y, const char* text) {
+  LockedBackBuffer screen(*this);
+  if (!screen.Ready()) return;
+  // On the game screen text mixes with the board as this frame drew it, so drawing it again
+  // does not thicken it.
+  const BackdropSource backdrop =
+      S.ScreenId == PlayScreen ? BackdropSource::FrameCopy : BackdropSource::Screen;
+  const int blank = AlphaBlank(FontSheet), reference = AlphaReference(FontSheet);
+  int pen = 0;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (!HasGlyph(*c)) continue;
+    const int code = static_cast<unsigned char>(*c);
+    const font::GlyphColumns& glyph = font::Glyph(code);
+    screen.Draw({.sheet = &S.Sheets[FontSheet],
+                 .colourX = glyph.x,
+                 .colourY = font::GlyphTop(code),
+                 .alphaX = glyph.x,
+                 .alphaY = font::GlyphTop(code),
+                 .width = glyph.width,
+                 .height = font::kRowHeight,
+                 .screenX = x + pen,
+                 .screenY = y,
+                 .skipAlpha = blank,
+                 .reference = reference,
+                 .backdrop = backdrop});
+    pen += Advance(glyph.width, S.TightSpacing);
+  }
+}
+
+int32_t Game::TextWidth(const char* text) const {
+  int32_t width = 0;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (HasGlyph(*c)) width += Advance(font::Glyph(static_cast<unsigned char>(*c)).width, S.TightSpacing);
+  }
+  if (!S.TightSpacing && width > 0) width -= 2;  // no gap after the last glyph
+  return width;
+}
+
+// Right to left from the last digit at x + 17, whatever the glyph widths; each digit shows
+// one column more than its width.
+void Game::DrawNumber(int value, int x, int y, int digits) {
+  LockedBackBuffer screen(*this);
+  if (!screen.Ready()) return;
+  const PaddedNumber number = PadNumber("%d", value, digits);
+  const int blank = AlphaBlank(FontSheet), reference = AlphaReference(FontSheet);
+  for (int k = number.length; k >= 1; --k) {
+    const int code = static_cast<unsigned char>(number.text[k - 1]);
+    const font::GlyphColumns& glyph = font::Glyph(code);
+    screen.Draw({.sheet = &S.Sheets[FontSheet],
+                 .colourX = glyph.x,
+                 .colourY = font::GlyphTop(code),
+                 .alphaX = glyph.x,
+                 .alphaY = font::GlyphTop(code),
+                 .width = glyph.width + 1,
+                 .height = font::kRowHeight,
+                 .screenX = x + kNumberPitch * (k - number.length + 1),
+                 .screenY = y,
+                 .skipAlpha = blank,
+                 .reference = reference});
+  }
+}
+
+// "+" and the amount in the large digits, the last one at x + 18, mixed with the board as
+// this frame drew it.
+void Game::DrawBonusNumber(int number, int x, int y, int length) {
+  LockedBackBuffer screen(*this);
+  if (!screen.Ready()) return;
+  const PaddedNumber bonus = PadNumber("+%d", number, length + 1);
+  const int blank = AlphaBlank(DigitSheet), reference = AlphaReference(DigitSheet);
+  for (int k = bonus.length; k >= 1; --k) {
+    const char c = bonus.text[k - 1];
+    if (c != '+' && (c < '0' || c > '9')) continue;
+    const int glyph = c == '+' ? kBonusPlusGlyph : c - '0';
+    screen.Draw({.sheet = &S.Sheets[DigitSheet],
+                 .colourX = kBonusGlyphWidth * glyph,
+                 .colourY = 0,
+                 .alphaX = kBonusGlyphWidth * glyph,
+                 .alphaY = 0,
+                 .width = kBonusGlyphWidth,
+                 .height = kBonusGlyphHeight,
+                 .screenX = x + kBonusPitch * (k - bonus.length + 1),
+                 .screenY = y,
+                 .skipAlpha = blank,
+                 .reference = reference,
+                 .backdrop = BackdropSource::FrameCopy});
+  }
+}
 
 }  // namespace quellmar

@@ -70,6 +70,18 @@ void Game::OnLeftButtonUp(int, int) {
   for (int k = 0; k < 3; ++k) S.GameButtonState[k] = 0;
 }
 
+// Both musics are silent during the pause; play resumes with the game music.
+void Game::TogglePause() {
+  if (S.ScreenId == PlayScreen) {
+    StopGameMusic();
+    StopMenuMusic();
+    PushScreen(PauseScreen);
+  } else if (S.ScreenId == PauseScreen) {
+    PopScreen();
+  }
+  if (S.ScreenId == PlayScreen) StartGameMusic();
+}
+
 void Game::PressGameButtons() {
   if (S.RankShowing) {
     const Rect& ok = kRankOkButton;
@@ -84,16 +96,7 @@ void Game::PressGameButtons() {
     return IsMouseOver(b.left + kBorderMargin, b.top + kBorderMargin, b.right - kBorderMargin,
                        b.bottom - kBorderMargin);
   };
-  if (over(0)) {
-    if (S.ScreenId == PlayScreen) {
-      StopGameMusic();
-      StopMenuMusic();
-      PushScreen(PauseScreen);
-    } else if (S.ScreenId == PauseScreen) {
-      PopScreen();
-    }
-    if (S.ScreenId == PlayScreen) StartGameMusic();
-  }
+  if (over(0)) TogglePause();
   if (over(1)) {
     if (S.ScreenId == PlayScreen) StopGameMusic();
     PushScreen(NewGameDialog);

@@ -4,16 +4,7 @@ namespace quellmar {
 
 void Game::OnScreenKey(int8_t code) {
   // "P" or F1 pauses and resumes.
-  if (code == 'P' || code == plat::VK_F1) {
-    if (S.ScreenId == PlayScreen) {
-      StopGameMusic();
-      StopMenuMusic();
-      PushScreen(PauseScreen);
-    } else if (S.ScreenId == PauseScreen) {
-      PopScreen();
-    }
-    if (S.ScreenId == PlayScreen) StartGameMusic();
-  }
+  if (code == 'P' || code == plat::VK_F1) TogglePause();
   if (S.ScreenId == StartScreen) {
     ReplaceScreen(MainMenu);
     ReleaseSplash();
