@@ -142,6 +142,8 @@ class Game : public plat::WindowHandler {
   void TogglePause();
   // screens/Buttons.cpp
   bool IsMouseOver(int left, int top, int right, int bottom);
+  bool IsOverBorderButton(int k);  // 0 Pause, 1 New game, 2 Quit
+  bool IsOverRankOk();
   void OnMouseMove(int x, int y);
   void OnLeftButtonDown(int x, int y);
   void OnLeftButtonUp(int x, int y);

@@ -1,19 +1,24 @@
 #include "app/Game.h"
+#include "screens/ButtonTable.h"
 
 namespace quellmar {
 
 namespace {
 
-struct Rect {
-  int left, top, right, bottom;
-};
-
-// The border buttons Pause, New game and Quit, and the rank announcement's OK button.
-constexpr Rect kBorderButtons[3] = {{63, 341, 126, 404}, {9, 359, 72, 422}, {118, 359, 181, 422}};
-constexpr Rect kRankOkButton = {368, 296, 432, 337};
 constexpr int kBorderMargin = 5;  // the border buttons are hit-tested shrunk by this
 
 }  // namespace
+
+bool Game::IsOverBorderButton(int k) {
+  const plat::Rect& b = kBorderButtons[k];
+  return IsMouseOver(b.left + kBorderMargin, b.top + kBorderMargin, b.right - kBorderMargin,
+                     b.bottom - kBorderMargin);
+}
+
+bool Game::IsOverRankOk() {
+  const plat::Rect& ok = kRankOkButton;
+  return IsMouseOver(ok.left, ok.top, ok.right, ok.bottom);
+}
 
 bool Game::IsMouseOver(int left, int top, int right, int bottom) {
   bool over = left < S.MouseX && S.MouseX < right && top < S.MouseY && S.MouseY < bottom;
@@ -35,16 +40,11 @@ void Game::OnLeftButtonDown(int, int) {
     return;
   }
   if (S.RankShowing) {
-    const Rect& ok = kRankOkButton;
-    if (IsMouseOver(ok.left, ok.top, ok.right, ok.bottom)) S.GameButtonState[3] = 1;
+    if (IsOverRankOk()) S.GameButtonState[3] = 1;
     return;
   }
   for (int k = 0; k < 3; ++k) {
-    const Rect& b = kBorderButtons[k];
-    if (IsMouseOver(b.left + kBorderMargin, b.top + kBorderMargin, b.right - kBorderMargin,
-                    b.bottom - kBorderMargin)) {
-      S.GameButtonState[k] = 1;
-    }
+    if (IsOverBorderButton(k)) S.GameButtonState[k] = 1;
   }
   ClickBoard();
 }
@@ -84,25 +84,19 @@ void Game::TogglePause() {
 
 void Game::PressGameButtons() {
   if (S.RankShowing) {
-    const Rect& ok = kRankOkButton;
-    if (IsMouseOver(ok.left, ok.top, ok.right, ok.bottom)) {
+    if (IsOverRankOk()) {
       S.ScreenId = PlayScreen;
       S.RankShowing = false;
     }
     return;
   }
-  auto over = [&](int k) {
-    const Rect& b = kBorderButtons[k];
-    return IsMouseOver(b.left + kBorderMargin, b.top + kBorderMargin, b.right - kBorderMargin,
-                       b.bottom - kBorderMargin);
-  };
-  if (over(0)) TogglePause();
-  if (over(1)) {
+  if (IsOverBorderButton(0)) TogglePause();
+  if (IsOverBorderButton(1)) {
     if (S.ScreenId == PlayScreen) StopGameMusic();
     PushScreen(NewGameDialog);
     DimBackBuffer();
   }
-  if (over(2)) {
+  if (IsOverBorderButton(2)) {
     if (S.ScreenId == PlayScreen) StopGameMusic();
     PushScreen(QuitDialog);
     DimBackBuffer();
