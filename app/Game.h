@@ -142,8 +142,10 @@ class Game : public plat::WindowHandler {
   void TogglePause();
   // screens/Buttons.cpp
   bool IsMouseOver(int left, int top, int right, int bottom);
+  bool IsOverButton(int button);   // a ButtonTable entry
   bool IsOverBorderButton(int k);  // 0 Pause, 1 New game, 2 Quit
   bool IsOverRankOk();
+  bool IsOverModeTab(int tab);     // 1 Action, 2 Strategy, 3 Puzzle
   void OnMouseMove(int x, int y);
   void OnLeftButtonDown(int x, int y);
   void OnLeftButtonUp(int x, int y);
@@ -155,9 +157,23 @@ class Game : public plat::WindowHandler {
   void OnWheelUp();
   void OnWheelDown();
   void ScrollByWheel(int direction);
+  // screens/Releases.cpp
+  void ReleaseMainMenu();
+  void ReleaseDialog();
+  // screens/ButtonDrawing.cpp
+  void DrawScreenButtons();
+  void DrawMenuButton(int i);
+  void DrawButtonLook(int button, int state);
+  // screens/ScoreList.cpp
+  void DrawScoreList(int table, bool results);
+  void DrawScoreRank(int score, int textY, bool withPicture = true);
+  // screens/LevelGrid.cpp
+  int ReachedLevels() const;
+  void DrawLevelGrid();
+  void PressLevelGrid();
+  void ReleaseLevelGrid();
   // screens/ScreenDrawing.cpp
   void DrawScreen();
-  void DrawScreenButtons();
   void DrawSplash(plat::Rect source, int y);
   // screens/Overlay.cpp
   void DrawOverlay();

@@ -163,6 +163,15 @@ struct GameState {
   int MenuButtonState[11] = {};  // main-menu buttons; 1 to 6 are choices (2 = chosen)
   int ModeTab[4] = {};           // top-scores tabs 1 ... 3 (2 = chosen)
   int VariantTab[4] = {};
+  int DialogButtonState[2] = {};   // Yes, No
+  int EndButtonState[2] = {};      // the results' Main menu and Play again
+  int OptionButtonState[4] = {};   // Top scores, Credits, OK, the display form
+  int HelpButtonState[3] = {};     // OK, Up, Down
+  int TopScoresButtonState = 0;    // Back
+  int CreditsButtonState = 0;      // OK
+  int PlayerButtonState[5] = {};   // the player list's OK, New player, Delete, Up, Down
+  int LevelCellState[50] = {};
+  char NewPlayerName[12] = {};     // at most 11 characters
 
   // Pointer.
   int MouseX = 0;

@@ -7,19 +7,13 @@ namespace {
 
 constexpr int kBorderMargin = 5;  // the border buttons are hit-tested shrunk by this
 
+// The top scores' mode tabs.
+constexpr plat::Rect kModeTabs[4] = {
+    {}, {72, 56, 235, 86}, {239, 56, 402, 86}, {405, 56, 568, 86}};
+
 }  // namespace
 
-bool Game::IsOverBorderButton(int k) {
-  const plat::Rect& b = kBorderButtons[k];
-  return IsMouseOver(b.left + kBorderMargin, b.top + kBorderMargin, b.right - kBorderMargin,
-                     b.bottom - kBorderMargin);
-}
-
-bool Game::IsOverRankOk() {
-  const plat::Rect& ok = kRankOkButton;
-  return IsMouseOver(ok.left, ok.top, ok.right, ok.bottom);
-}
-
+// Strict on all four edges; the first successful test after a release clicks.
 bool Game::IsMouseOver(int left, int top, int right, int bottom) {
   bool over = left < S.MouseX && S.MouseX < right && top < S.MouseY && S.MouseY < bottom;
   if (over && S.ClickSoundArmed) {
@@ -29,45 +23,100 @@ bool Game::IsMouseOver(int left, int top, int right, int bottom) {
   return over;
 }
 
+bool Game::IsOverButton(int button) {
+  const ButtonRect& b = kButtonTable[button];
+  return IsMouseOver(b.left, b.top, b.right, b.bottom);
+}
+
+bool Game::IsOverBorderButton(int k) {
+  const ButtonRect& b = kButtonTable[kFirstBorderButton + k];
+  return IsMouseOver(b.left + kBorderMargin, b.top + kBorderMargin, b.right - kBorderMargin,
+                     b.bottom - kBorderMargin);
+}
+
+bool Game::IsOverRankOk() {
+  const plat::Rect& ok = kRankOkButton;
+  return IsMouseOver(ok.left, ok.top, ok.right, ok.bottom);
+}
+
+bool Game::IsOverModeTab(int tab) {
+  const plat::Rect& r = kModeTabs[tab];
+  return IsMouseOver(r.left, r.top, r.right, r.bottom);
+}
+
 void Game::OnMouseMove(int x, int y) {
   S.ClickSoundArmed = false;
   S.MouseX = x;
   S.MouseY = y;
 }
 
+// A press only selects the pressed look; buttons act on release.
 void Game::OnLeftButtonDown(int, int) {
-  if (S.ScreenId != PlayScreen && S.ScreenId != LevelUpPanel && S.ScreenId != NoMovesPanel) {
-    return;
+  switch (S.ScreenId) {
+    case MainMenu:
+      for (int i = 0; i <= kQuitButton; ++i) {
+        if (IsOverButton(i)) S.MenuButtonState[i] = 1;
+      }
+      break;
+    case PlayScreen:
+    case LevelUpPanel:
+    case NoMovesPanel:
+      if (S.RankShowing) {
+        if (IsOverRankOk()) S.GameButtonState[3] = 1;
+        break;
+      }
+      for (int k = 0; k < 3; ++k) {
+        if (IsOverBorderButton(k)) S.GameButtonState[k] = 1;
+      }
+      ClickBoard();
+      break;
+    case HelpScreen:
+      for (int k = 0; k < 3; ++k) {
+        if (IsOverButton(14 + k)) S.HelpButtonState[k] = 1;
+      }
+      break;
+    case ChoosePlayerScreen:
+      for (int k = 0; k < 5; ++k) {
+        if (IsOverButton(17 + k)) {
+          S.PlayerButtonState[k] = 1;
+          break;
+        }
+      }
+      break;
+    case NewPlayerDialog:
+    case RemovePlayerDialog:
+    case NewGameDialog:
+    case QuitDialog:
+      if (IsOverButton(kYesButton)) S.DialogButtonState[0] = 1;
+      if (IsOverButton(kNoButton)) S.DialogButtonState[1] = 1;
+      break;
+    case OptionsScreen:
+      for (int k = 0; k < 4; ++k) {
+        if (IsOverButton(24 + k)) S.OptionButtonState[k] = 1;
+      }
+      break;
+    case TopScoresScreen:
+      if (IsOverButton(28)) S.TopScoresButtonState = 1;
+      for (int tab = 1; tab <= 3; ++tab) {
+        if (!IsOverModeTab(tab)) continue;
+        for (int other = 1; other <= 3; ++other) S.ModeTab[other] = 0;
+        S.ModeTab[tab] = 2;  // the shown table changes on the press
+      }
+      break;
+    case CreditsScreen:
+      if (IsOverButton(31)) S.CreditsButtonState = 1;
+      break;
+    case GameOverScreen:
+    case GameCompleteScreen:
+      if (IsOverButton(kMainMenuButton)) S.EndButtonState[0] = 1;
+      if (IsOverButton(kPlayAgainButton)) S.EndButtonState[1] = 1;
+      break;
+    case ChooseLevelScreen:
+      PressLevelGrid();
+      break;
+    default:
+      break;
   }
-  if (S.RankShowing) {
-    if (IsOverRankOk()) S.GameButtonState[3] = 1;
-    return;
-  }
-  for (int k = 0; k < 3; ++k) {
-    if (IsOverBorderButton(k)) S.GameButtonState[k] = 1;
-  }
-  ClickBoard();
-}
-
-void Game::OnLeftButtonUp(int, int) {
-  S.ClickSoundArmed = true;
-  int screen = S.ScreenId;
-  if (screen == StartScreen) {
-    ReplaceScreen(MainMenu);
-    S.ClickSoundArmed = false;
-    ReleaseSplash();
-  } else if (screen == PlayScreen || (screen >= LevelIntro && screen <= NoMovesPanel)) {
-    PressGameButtons();
-    S.GameButtonState[0] = 0;
-    S.GameButtonState[3] = 0;
-  } else if (screen == PauseScreen) {
-    PressGameButtons();
-    if (S.ScreenId == PauseScreen) {
-      PopScreen();
-      if (S.ScreenId == PlayScreen) StartGameMusic();
-    }
-  }
-  for (int k = 0; k < 3; ++k) S.GameButtonState[k] = 0;
 }
 
 // Both musics are silent during the pause; play resumes with the game music.

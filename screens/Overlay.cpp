@@ -86,8 +86,8 @@ void Game::DrawOverlay() {
       for (int k = 0; k < 3; ++k) {
         if (!IsOverBorderButton(k)) continue;
         S.OverButton = true;
-        DrawImage(kBorderButtons[k].left, kBorderButtons[k].top, 61 + k + 3 * S.GameButtonState[k],
-                  0, plat::Rect{0, 0, 63, 63});
+        const ButtonRect& b = kButtonTable[kFirstBorderButton + k];
+        DrawImage(b.left, b.top, 61 + k + 3 * S.GameButtonState[k], 0, plat::Rect{0, 0, 63, 63});
       }
     }
     if (S.ScreenId != PauseScreen) {
@@ -98,6 +98,8 @@ void Game::DrawOverlay() {
   } else if (S.ScreenId == HelpScreen) {
     DrawImage(36, 61, 14, 0, plat::Rect{0, S.HelpScroll, 519, S.HelpScroll + 347});
     DrawGemKnob(576, S.HelpKnobY);
+  } else if (S.ScreenId == GameOverScreen || S.ScreenId == GameCompleteScreen) {
+    DrawScoreList(S.Variant + 3 * (S.GameMode - 1), true);
   }
 }
 

@@ -48,6 +48,14 @@ void Game::DrawScreen() {
     case MainMenu:
       DrawText(283, 20, S.CurrentPlayerName);
       break;
+    case ChoosePlayerScreen:
+      // The highlight, seven names from the list's top, and the selection marker.
+      DrawImage(229, 32 * S.RosterRow + 90, 99, 0, plat::Rect{0, 0, 183, 26});
+      for (int i = S.RosterTop; i <= S.RosterTop + 6 && i <= S.PlayerCount; ++i) {
+        if (i >= 1) DrawText(232, 32 * (i - S.RosterTop) + 91, S.Players[i].Name);
+      }
+      DrawBombIcon(190, 32 * S.RosterRow + 87, 1);
+      break;
     case PlayScreen:
     case LevelIntro:
     case LevelUpPanel:
@@ -90,8 +98,5 @@ void Game::DrawScreen() {
       break;
   }
 }
-
-// Placeholder body until the buttons are drawn.
-void Game::DrawScreenButtons() {}
 
 }  // namespace quellmar

@@ -1,0 +1,72 @@
+#include <cstdio>
+#include <cstring>
+
+#include "app/Game.h"
+#include "persist/TextToInt.h"
+
+namespace quellmar {
+
+namespace {
+
+constexpr const char* kRankTitles[12] = {"",       "ARCHIMAGE", "MAGE",  "ENCHANTER",
+                                         "KING",   "PRINCE",    "LORD",  "DUKE",
+                                         "KNIGHT", "MERCHANT",  "CITIZEN", "PEASANT"};
+
+}  // namespace
+
+// One row's rank title, centred in its column with tight spacing, and its rank picture.
+void Game::DrawScoreRank(int score, int textY, bool withPicture) {
+  const int rank = RankFromScore(score);
+  S.TightSpacing = true;
+  DrawText((116 - TextWidth(kRankTitles[rank])) / 2 + 34, textY, kRankTitles[rank]);
+  S.TightSpacing = false;
+  if (withPicture) DrawImage(153, textY - 1, 129 + rank, 0, plat::Rect{0, 0, 55, 23});
+}
+
+// The ten rows of a score table. On the top-scores screen only entries with a score; on the
+// results screens every row's rank, the first row of this game highlighted, and this game as
+// an eleventh row when it did not enter the table.
+void Game::DrawScoreList(int table, bool results) {
+  char scoreText[16];
+  std::snprintf(scoreText, sizeof scoreText, "%d", S.Score);
+  const int barX = S.ScreenId == GameOverScreen ? 197 : 0;
+  auto drawBar = [&](int barY) {
+    DrawImage(35, barY, 30, 0, plat::Rect{barX, 0, barX + 116, 23});
+    DrawImage(209, barY, 30, 0, plat::Rect{barX, 0, barX + 195, 23});
+    DrawImage(407, barY, 30, 0, plat::Rect{barX, 0, barX + 195, 23});
+  };
+  auto drawNameAndScore = [&](const char* name, const char* score, int textY) {
+    DrawText(212, textY, name);
+    DrawText(600 - TextWidth(score), textY, score);
+  };
+  bool marked = false;
+  for (int e = 1; e <= kScoreEntries; ++e) {
+    const ScoreEntry& entry = S.ScoreTables[table].Entries[e];
+    const int textY = 25 * (e - 1) + 134;
+    const bool empty = std::strcmp(entry.Score, "0") == 0;
+    const int score = TextToInt(entry.Score);
+    if (!results) {
+      if (empty) continue;
+      DrawScoreRank(score, textY);
+      drawNameAndScore(entry.Name, entry.Score, textY);
+      continue;
+    }
+    DrawScoreRank(score, textY);
+    if (!marked && std::strcmp(entry.Name, S.CurrentPlayerName) == 0 &&
+        std::strcmp(entry.Score, scoreText) == 0) {
+      marked = true;
+      drawBar(textY - 1);
+    }
+    if (!empty) {
+      DrawScoreRank(score, textY, false);  // the title again, over the bar
+      drawNameAndScore(entry.Name, entry.Score, textY);
+    }
+  }
+  if (results && !marked) {
+    drawBar(391);
+    DrawScoreRank(S.Score, 392);
+    drawNameAndScore(S.CurrentPlayerName, scoreText, 392);
+  }
+}
+
+}  // namespace quellmar
