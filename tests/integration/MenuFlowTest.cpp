@@ -148,6 +148,19 @@ TEST_F(MenuFlowTest, ButtonEdgesAreOutsideAndTheBorderButtonsHaveAMargin) {
   EXPECT_EQ(s.ScreenId, PauseScreen);
 }
 
+TEST_F(MenuFlowTest, AReleaseOverAButtonClicksExactlyOnceAndHoveringNever) {
+  ClickButton(kOptionsButton);
+  platform.ClearSoundCalls();
+  MoveMouse(CenterX(26), CenterY(26));
+  RunFrames(3);
+  EXPECT_EQ(PlayCount("Sound\\clik.wav"), 0) << "hovering never clicks";
+  Press(CenterX(26), CenterY(26));
+  Release(CenterX(26), CenterY(26));
+  RunFrames(3);
+  EXPECT_EQ(PlayCount("Sound\\clik.wav"), 1);
+  EXPECT_EQ(s.ScreenId, MainMenu);
+}
+
 TEST_F(MenuFlowTest, HelpOptionsAndTheirSubScreensLeadBack) {
   ClickButton(kHowToPlayButton);
   EXPECT_EQ(s.ScreenId, HelpScreen);
