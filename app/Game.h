@@ -157,6 +157,15 @@ class Game : public plat::WindowHandler {
   void OnWheelUp();
   void OnWheelDown();
   void ScrollByWheel(int direction);
+  void PressListControls(int x, int y);
+  void DragListControls(int x, int y);
+  void ReleaseListControls();
+  void MovePlayerKnob(int y);
+  void MoveHelpKnob(int y);
+  void SetVolumeFromTrack(int x, int y, bool music, bool effects);
+  // screens/NameEntry.cpp
+  void EnterNameKey(int8_t code);
+  void BlinkCaret();
   // screens/Releases.cpp
   void ReleaseMainMenu();
   void ReleaseDialog();

@@ -172,6 +172,11 @@ struct GameState {
   int PlayerButtonState[5] = {};   // the player list's OK, New player, Delete, Up, Down
   int LevelCellState[50] = {};
   char NewPlayerName[12] = {};     // at most 11 characters
+  char CaretText[2] = {};          // the caret glyph (127) or empty, blinking
+  bool DraggingPlayerKnob = false;
+  bool DraggingHelpKnob = false;
+  bool DraggingMusicKnob = false;
+  bool DraggingEffectsKnob = false;
 
   // Pointer.
   int MouseX = 0;

@@ -69,6 +69,7 @@ void Game::RunFrameClocks() {
   }
   if (S.ScreenId == PlayScreen && S.GameMode != kPuzzle && !S.GameOverPending) StepDropClock();
   if (S.ScreenId == PlayScreen && S.GameOverPending && fires(GameOverClock, 20)) StepGameOver();
+  if (S.ScreenId == NewPlayerDialog && fires(CaretBlinkClock, 200)) BlinkCaret();
   bool sparkleScreen = S.ScreenId == PlayScreen || S.ScreenId == LevelUpPanel ||
                        S.ScreenId == ChoosePlayerScreen || S.ScreenId == GameOverScreen ||
                        S.ScreenId == GameCompleteScreen;

@@ -48,10 +48,12 @@ void Game::OnMouseMove(int x, int y) {
   S.ClickSoundArmed = false;
   S.MouseX = x;
   S.MouseY = y;
+  DragListControls(x, y);
 }
 
-// A press only selects the pressed look; buttons act on release.
-void Game::OnLeftButtonDown(int, int) {
+// A press only selects the pressed look; buttons act on release. Knobs and tracks answer
+// the press itself.
+void Game::OnLeftButtonDown(int x, int y) {
   switch (S.ScreenId) {
     case MainMenu:
       for (int i = 0; i <= kQuitButton; ++i) {
@@ -74,6 +76,7 @@ void Game::OnLeftButtonDown(int, int) {
       for (int k = 0; k < 3; ++k) {
         if (IsOverButton(14 + k)) S.HelpButtonState[k] = 1;
       }
+      PressListControls(x, y);
       break;
     case ChoosePlayerScreen:
       for (int k = 0; k < 5; ++k) {
@@ -82,6 +85,7 @@ void Game::OnLeftButtonDown(int, int) {
           break;
         }
       }
+      PressListControls(x, y);
       break;
     case NewPlayerDialog:
     case RemovePlayerDialog:
@@ -94,6 +98,7 @@ void Game::OnLeftButtonDown(int, int) {
       for (int k = 0; k < 4; ++k) {
         if (IsOverButton(24 + k)) S.OptionButtonState[k] = 1;
       }
+      PressListControls(x, y);
       break;
     case TopScoresScreen:
       if (IsOverButton(28)) S.TopScoresButtonState = 1;

@@ -8,6 +8,8 @@ void Game::OnScreenKey(int8_t code) {
   if (S.ScreenId == StartScreen) {
     ReplaceScreen(MainMenu);
     ReleaseSplash();
+  } else if (S.ScreenId == NewPlayerDialog) {
+    EnterNameKey(code);
   } else if (S.ScreenId == NoMovesPanel) {
     ReplaceScreen(GameOverScreen);
     InsertScore();

@@ -9,6 +9,7 @@ namespace quellmar {
 // the pointer clicks once.
 void Game::OnLeftButtonUp(int x, int y) {
   S.ClickSoundArmed = true;
+  ReleaseListControls();
   switch (S.ScreenId) {
     case StartScreen:
       ReplaceScreen(MainMenu);

@@ -66,6 +66,8 @@ void Game::DrawScreen() {
       break;
     case NewPlayerDialog:
       DrawWarningPicture(4);
+      DrawText(230, 225, S.NewPlayerName);
+      DrawText(232 + TextWidth(S.NewPlayerName), 225, S.CaretText);
       break;
     case RemovePlayerDialog:
       DrawWarningPicture(2);

@@ -67,5 +67,92 @@ TEST_F(ListsTest, ArrowKeysStepTheListAndTheHelpOnTheirScreens) {
   EXPECT_EQ(s.HelpScroll, 1645) << "stops once at or past 1640";
 }
 
+TEST_F(ListsTest, VolumeTracksSetTheVolumesFromTheClickAndTheDrag) {
+  s.ScreenId = OptionsScreen;
+  s.MusicVolume = 50;
+  s.EffectsVolume = 50;
+  struct Case {
+    int x, y;
+    int music, effects;
+  } cases[] = {{288, 215, 0, 50}, {431, 215, 143, 50}, {431, 260, 143, 143}, {287, 260, 143, 143}};
+  for (const Case& c : cases) {
+    MoveMouse(c.x, c.y);
+    platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(c.x, c.y));
+    platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(c.x, c.y));
+    platform.DispatchPending();
+    EXPECT_EQ(s.MusicVolume, c.music) << c.x << "," << c.y;
+    EXPECT_EQ(s.EffectsVolume, c.effects);
+  }
+  float pop = -1;
+  for (const plat::SoundCall& call : platform.SoundCalls()) {
+    if (call.path == "Sound\\pop.wav" && call.op == plat::SoundOp::SetVolume) pop = call.value;
+  }
+  EXPECT_FLOAT_EQ(pop, 0.948f) << "the row sound at level 158";
+  // Dragging the music knob: grabbed at the knob, followed along the track.
+  MoveMouse(143 + 280, 215);
+  platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(423, 215));
+  platform.Post(plat::WM_MOUSEMOVE, 0, plat::MakeMouseParam(300, 215));
+  platform.DispatchPending();
+  EXPECT_EQ(s.MusicVolume, 12);
+  platform.Post(plat::WM_MOUSEMOVE, 0, plat::MakeMouseParam(350, 100));
+  platform.DispatchPending();
+  EXPECT_EQ(s.MusicVolume, 12) << "off the track the move is ignored";
+  platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(350, 100));
+  platform.Post(plat::WM_MOUSEMOVE, 0, plat::MakeMouseParam(400, 215));
+  platform.DispatchPending();
+  EXPECT_EQ(s.MusicVolume, 12) << "released";
+}
+
+TEST_F(ListsTest, DraggingThePlayerKnobScrollsTheList) {
+  s.ScreenId = ChoosePlayerScreen;
+  s.PlayerCount = 20;
+  s.RosterTop = 1;
+  s.RosterRow = 2;
+  game->UpdateRosterKnob();
+  const int knobY = s.RosterKnobY;
+  MoveMouse(450, knobY + 10);
+  platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(450, knobY + 10));
+  platform.Post(plat::WM_MOUSEMOVE, 0, plat::MakeMouseParam(450, 261));
+  platform.DispatchPending();
+  EXPECT_EQ(s.RosterTop, 14) << "the bottom of the track shows the last seven";
+  EXPECT_EQ(s.RosterRow, 2);
+  platform.Post(plat::WM_MOUSEMOVE, 0, plat::MakeMouseParam(450, 131));
+  platform.DispatchPending();
+  EXPECT_EQ(s.RosterTop, 1);
+  platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(450, 131));
+  platform.DispatchPending();
+  EXPECT_FALSE(s.DraggingPlayerKnob);
+}
+
+TEST_F(ListsTest, NameEntryTypesCapitalsUpToElevenAndEnterAddsThePlayer) {
+  game->LoadRoster();
+  game->PushScreen(ChoosePlayerScreen);
+  game->PushScreen(NewPlayerDialog);
+  auto type = [&](std::initializer_list<int> keys) {
+    for (int key : keys) platform.Post(plat::WM_KEYDOWN, static_cast<uintptr_t>(key));
+    platform.DispatchPending();
+  };
+  type({'A', 'B', 'C', 0x31, 0xBA, '!'});  // ";" and "!" give nothing
+  EXPECT_STREQ(s.NewPlayerName, "ABC1");
+  type({plat::VK_BACK});
+  EXPECT_STREQ(s.NewPlayerName, "ABC");
+  type({'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M'});
+  EXPECT_STREQ(s.NewPlayerName, "ABCDEFGHIJK") << "the first eleven";
+  RunFrames(30);
+  EXPECT_STREQ(s.CaretText, "") << "no caret at eleven";
+  type({plat::VK_BACK});
+  bool blinked = false;
+  for (int i = 0; i < 30 && !blinked; ++i) {
+    RunFrame(20);
+    blinked = s.CaretText[0] == 127;
+  }
+  EXPECT_TRUE(blinked);
+  type({plat::VK_RETURN});
+  EXPECT_EQ(s.ScreenId, ChoosePlayerScreen);
+  EXPECT_EQ(s.PlayerCount, 2);
+  EXPECT_STREQ(s.Players[1].Name, "ABCDEFGHIJ");
+  EXPECT_EQ(s.RosterTop + s.RosterRow, 1) << "the new player is selected";
+}
+
 }  // namespace
 }  // namespace quellmar
