@@ -17,8 +17,13 @@ void Display::CreateWindow(bool windowed) {
   DestroyWindow();
   windowed_ = windowed;
   const Uint32 flags = SDL_WINDOW_HIDDEN | (windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  window_ = SDL_CreateWindow("Quellmar", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             kFrameWidth, kFrameHeight, flags);
+  // A full-screen window is made at the desktop's size from the start: without a window
+  // manager to honour the full-screen request, it would otherwise keep the frame's size
+  // while the renderer draws for the whole desktop.
+  SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                 kFrameWidth, kFrameHeight};
+  if (!windowed && SDL_GetDisplayBounds(0, &desktop_) == 0) place = desktop_;
+  window_ = SDL_CreateWindow("Quellmar", place.x, place.y, place.w, place.h, flags);
   if (window_ == nullptr) {
     LogSdlFailure("SDL_CreateWindow");
     return;
