@@ -118,11 +118,11 @@ void Song::Note(double beat, double beats, double pitch, double velocity, double
   double start = SwungSeconds(beat) + kEarliestSeconds + kTimingJitterSeconds * humanizer_.Unit();
   start = std::fmod(start + loop, loop);
   const double felt = performer.velocity * velocity * (1.0 + kVelocityJitter * humanizer_.Next());
-  const PlayedNote spec{.hz = MidiToHz(pitch),
-                        .seconds = beats * BeatSeconds() * performer.gate,
-                        .velocity = std::clamp(felt, 0.05, 1.0),
-                        .seed = nextSeed_++};
-  mix_.Add(performer.instrument(spec), start,
+  const PlayedNote played{.hz = MidiToHz(pitch),
+                          .seconds = beats * BeatSeconds() * performer.gate,
+                          .velocity = std::clamp(felt, 0.05, 1.0),
+                          .seed = nextSeed_++};
+  mix_.Add(performer.instrument(played), start,
            {.gain = DbToGain(performer.gainDb),
             .pan = pan,
             .reverb = performer.reverb,
