@@ -19,13 +19,13 @@ read -r -t 10 number <&3
 export DISPLAY=":$number"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# The mean colour of a 100 x 60 patch of the window, as "r g b" in 0 ... 255.
+# The mean colour of a 100 x 40 patch of the window, as "r g b" in 0 ... 255.
 patch_colour() {
-  import -window "$window" -crop 100x60+"$1"+"$2" +repage -resize 1x1! -depth 8 txt:- |
+  import -window "$window" -crop 100x40+"$1"+"$2" +repage -resize 1x1! -depth 8 txt:- |
     sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 image_patch_colour() {
-  convert "$1" -crop 100x60+"$2"+"$3" +repage -resize 1x1! -depth 8 txt:- |
+  convert "$1" -crop 100x40+"$2"+"$3" +repage -resize 1x1! -depth 8 txt:- |
     sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 close_to() {  # two "r g b" colours within 12 per channel
@@ -40,11 +40,18 @@ window=$(timeout 20 xdotool search --sync --name '^Quellmar$' | head -n 1) || fa
 geometry=$(xwininfo -id "$window" | sed -n 's/.*Width: \([0-9]*\).*/\1/p;s/.*Height: \([0-9]*\).*/\1/p' | tr '\n' x)
 [ "$geometry" = "640x480x" ] || fail "client area is $geometry, not 640x480"
 
-# The start picture, first behind the progress bar and then with its bottom strip.
-sleep 3
+# The start picture, first behind the progress bar and, once everything has loaded, with
+# its bottom strip drawn at y 410.
+sleep 1
 start=$(patch_colour 270 100)
 close_to "$start" "$(image_patch_colour "$work/Images/Start/1.jpg" 270 100)" ||
   fail "the start picture is not shown (window $start)"
+strip=$(image_patch_colour "$work/Images/Start/1.jpg" 270 485)
+for _ in $(seq 60); do
+  close_to "$(patch_colour 270 415)" "$strip" && break
+  sleep 0.25
+done
+close_to "$(patch_colour 270 415)" "$strip" || fail "the start screen's strip never appeared"
 
 xdotool mousemove --window "$window" 320 240 click 1
 sleep 1
