@@ -16,12 +16,8 @@ class ScreenPicturesTest : public GameFixture {
     std::filesystem::copy(std::string(QUELLMAR_GAME_DIR) + "/Images", root + "/Images",
                           std::filesystem::copy_options::recursive |
                               std::filesystem::copy_options::overwrite_existing);
-    s.Windowed = windowed;
-    s.ScreenId = LoadingScreen;
     s.AppActive = true;
-    platform.SetAudioAvailable(false);
-    platform.CreateGameWindow(windowed);
-    game->InitGraphicsAndSound();
+    OpenDisplay(windowed);
     game->LoadAllImages();
     ASSERT_FALSE(s.QuitRequested);
     game->LoadRoster();

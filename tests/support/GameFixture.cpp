@@ -147,6 +147,15 @@ void GameFixture::RestartProcess() {
   game = std::make_unique<Game>(*state, platform);
 }
 
+void GameFixture::OpenDisplay(bool windowed) {
+  s.Windowed = windowed;
+  s.FirstInitPending = true;
+  s.ScreenId = LoadingScreen;
+  platform.SetAudioAvailable(false);
+  platform.CreateGameWindow(windowed);
+  game->InitGraphicsAndSound();
+}
+
 void GameFixture::EnterPlayScreen() {
   s.ScreenId = PlayScreen;
   s.StackTop = 1;

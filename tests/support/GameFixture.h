@@ -55,6 +55,10 @@ class GameFixture : public ::testing::Test {
   // A fresh state and game on the same platform, as a new run of the program finds them.
   void RestartProcess();
 
+  // The display of a first start in the given form, without sound; no pictures are loaded
+  // yet (the loading screen would load them).
+  void OpenDisplay(bool windowed);
+
   // The game screen in play, with the board in place and no row settling.
   void EnterPlayScreen();
 

@@ -47,12 +47,7 @@ class BlendTest : public GameFixture {
  protected:
 
   void SetUpDisplay(bool windowed) {
-    s.Windowed = windowed;
-    s.FirstInitPending = true;
-    s.ScreenId = LoadingScreen;
-    platform.SetAudioAvailable(false);
-    platform.CreateGameWindow(windowed);
-    game->InitGraphicsAndSound();
+    OpenDisplay(windowed);
     ASSERT_NE(game->Back(), nullptr);
     bits = game->Back()->BitsPerPixel();
     ASSERT_EQ(bits, s.BitsPerPixel);

@@ -9,12 +9,7 @@ namespace {
 class DrawingTest : public GameFixture {
  protected:
   void SetUpDisplayForm(bool windowed) {
-    s.Windowed = windowed;
-    s.FirstInitPending = true;
-    s.ScreenId = LoadingScreen;  // the first start: no pictures are loaded yet
-    platform.SetAudioAvailable(false);
-    platform.CreateGameWindow(windowed);
-    game->InitGraphicsAndSound();
+    OpenDisplay(windowed);
     ASSERT_TRUE(s.DisplayReady);
     ASSERT_NE(game->Back(), nullptr);
   }

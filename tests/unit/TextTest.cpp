@@ -34,12 +34,7 @@ TEST(TextWidthTest, GlyphWidthsPlusTheirGapsUnderBothSpacings) {
 class TextTest : public GameFixture {
  protected:
   void SetUpDisplay(bool windowed) {
-    s.Windowed = windowed;
-    s.FirstInitPending = true;
-    s.ScreenId = LoadingScreen;
-    platform.SetAudioAvailable(false);
-    platform.CreateGameWindow(windowed);
-    game->InitGraphicsAndSound();
+    OpenDisplay(windowed);
     ASSERT_NE(game->Back(), nullptr);
     bits = game->Back()->BitsPerPixel();
     ground = plat::PackPixel(bits, 0x20, 0x30, 0x40);
