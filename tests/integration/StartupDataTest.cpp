@@ -59,7 +59,7 @@ class StartupDataTest : public GameFixture {
   void WriteRoster(int count) {
     std::string content;
     for (int i = 1; i <= count; ++i) {
-      std::string name = "N" + std::to_string(i);
+      std::string name = std::string("N").append(std::to_string(i));
       content += std::to_string(name.size()) + "!" + name + "!" + kZeroFields + "\n";
     }
     WriteFile("Data\\VazezPlayer.txt", content);
@@ -149,7 +149,7 @@ TEST_F(StartupDataTest, ARunKeepsWhatItDidNotChange) {
   WriteSettings(1, 1, "N2", kStrategy, 2);
   WriteRoster(3);
   for (int t = 1; t <= kScoreTableCount; ++t) {
-    WriteFile(TableFile(t).c_str(), "T" + std::to_string(t) + "!easy!1!500\n" +
+    WriteFile(TableFile(t).c_str(), std::string("T").append(std::to_string(t)) + "!easy!1!500\n" +
                                         Repeat("!!!0\n", 9));
   }
   StartUp();
@@ -164,7 +164,7 @@ TEST_F(StartupDataTest, ARunKeepsWhatItDidNotChange) {
   EXPECT_EQ(platform.BeepCount(), 0);
   EXPECT_TRUE(platform.MessageBoxes().empty());
   for (int t = 1; t <= kScoreTableCount; ++t) {
-    std::string old = "T" + std::to_string(t) + "!easy!1!500\n";
+    std::string old = std::string("T").append(std::to_string(t)) + "!easy!1!500\n";
     std::string want = t == 4 ? "N2!medium!6!700\n" + old + Repeat("!!!0\n", 8)
                               : old + Repeat("!!!0\n", 9);
     EXPECT_EQ(ReadFile(TableFile(t).c_str()), want) << "table " << t;

@@ -18,6 +18,13 @@ std::string Repeat(const std::string& text, int times) {
   return result;
 }
 
+// "P" and the number; built by appending, which g++ 12 at -O3 does not misreport.
+std::string PlayerName(int number) {
+  std::string name = "P";
+  name += std::to_string(number);
+  return name;
+}
+
 // A fresh player's progress: 27 fields "0", each ended by "!".
 const std::string kZeroFields = Repeat("0!", kProgressFields);
 
@@ -30,7 +37,7 @@ class RosterTest : public GameFixture {
   // Players named P1 ... Pn, P1 first.
   void MakeRoster(int count) {
     ClearRoster();
-    for (int i = count; i >= 1; --i) game->AddPlayer(("P" + std::to_string(i)).c_str());
+    for (int i = count; i >= 1; --i) game->AddPlayer(PlayerName(i).c_str());
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -93,7 +100,8 @@ TEST_F(RosterTest, OnlyTheFirstFiftyLinesAreRead) {
   for (const char* lineEnd : {"\n", "\r\n"}) {
     std::string content;
     for (int i = 1; i <= 51; ++i) {
-      std::string name = "N" + std::to_string(i);
+      std::string name = "N";
+      name += std::to_string(i);
       content += std::to_string(name.size()) + "!" + name + "!" + Repeat("3!", 26) + "9!" + lineEnd;
     }
     ClearRoster();

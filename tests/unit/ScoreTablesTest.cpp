@@ -154,7 +154,8 @@ TEST_F(ScoreTablesTest, AScoreEntersBelowEveryEqualOrBetterOne) {
   for (const Case& c : cases) {
     game->LoadScoreTables();
     for (size_t i = 0; i < c.scores.size(); ++i) {
-      std::string name = "E" + std::to_string(i + 1);
+      std::string name = "E";
+      name += std::to_string(i + 1);
       std::string score = std::to_string(c.scores[i]);
       Set(1, static_cast<int>(i) + 1, name.c_str(), "easy", "1", score.c_str());
     }

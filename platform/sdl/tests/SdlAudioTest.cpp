@@ -239,7 +239,7 @@ TEST_F(SdlAudioTest, VolumeZeroSilencesALoopingStreamThatKeepsPlaying) {
 // too.
 TEST_F(SdlAudioTest, EveryStreamSoundsOnItsOwnChannel) {
   for (int i = 0; i < 15; ++i) {
-    const std::string name = "s" + std::to_string(i) + ".wav";
+    const std::string name = std::string("s").append(std::to_string(i)).append(".wav");
     streams.push_back(Open(name.c_str(), {{i == 0 ? 440.0 : 550.0, 0.3, 0.5}}));
     ASSERT_NE(streams.back(), nullptr);
   }

@@ -125,7 +125,8 @@ void DrawGameNumber(Frame& frame, Folder& folder, int value, int x, int y, int d
 
 void DrawBonusNumber(Frame& frame, Folder& folder, int value, int x, int y, int digits,
                      const Frame* backdrop = nullptr) {
-  std::string text = "+" + std::to_string(value);
+  std::string text = "+";
+  text += std::to_string(value);
   if (static_cast<int>(text.size()) < digits + 1) text.insert(0, digits + 1 - text.size(), '0');
   const int count = static_cast<int>(text.size());
   for (int k = count; k >= 1; --k) {
@@ -645,8 +646,8 @@ void WriteExtrasPages(const fs::path& out, const fs::path& game) {
           if (!folder.Has(path)) continue;
           Frame withButton = plain;
           withButton.DrawImage(button.left, button.top, folder.Get(path), 0, 0, 63, 63, false);
-          differences += " " + std::string(button.file) + look + " " +
-                         std::to_string(LargestDifference(withButton, plain, button.left, button.top, 63));
+          differences.append(" ").append(button.file).append(look).append(" ");
+          differences += std::to_string(LargestDifference(withButton, plain, button.left, button.top, 63));
           looks.DrawImage(70 * slot++, 0, withButton.ToPlane(), button.left - 3, button.top - 3,
                           button.left + 67, button.top + 67, false);
         }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: it opens its window, shows the start picture, then the main
 # menu after a click, and writes its settings when the window is closed.
-# Usage: run-game.sh <game folder> <close-window tool>
+# Usage: GameWindow.sh <game folder> <close-window tool>
 set -euo pipefail
 game_folder=$1
 close_window=$2
