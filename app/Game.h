@@ -49,6 +49,7 @@ class Game : public plat::WindowHandler {
   // --- Sound bank (audio/SoundBank.cpp) ---
   bool InitAudio();
   void LoadSound(const char* path, int soundId);
+  void LoadAllSounds();
   void PlaySound(int soundId, bool looped);
   void StopSound(int soundId);
   void StopAllSounds();

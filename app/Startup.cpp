@@ -2,17 +2,6 @@
 
 namespace quellmar {
 
-namespace {
-
-// The sound files by slot; slot 2 stays empty.
-constexpr const char* kSoundFiles[kSoundSlots] = {
-    "Sound\\music1.wav", "Sound\\music2.wav", nullptr,           "Sound\\clik.wav",
-    "Sound\\sharik.wav", "Sound\\loose.wav",  "Sound\\win.wav",  "Sound\\bomb.wav",
-    "Sound\\smash.wav",  "Sound\\Arcade.wav", "Sound\\Rank.wav", "Sound\\Score.wav",
-    "Sound\\SuperBonus.wav", "Sound\\pop.wav"};
-
-}  // namespace
-
 // At the first start and after every switch of the display form: the display is built anew,
 // the images are reloaded (at the first start the loading screen does that behind its
 // progress bar), and the sound bank is set up once.
@@ -44,9 +33,7 @@ void Game::InitGraphicsAndSound() {
   if (S.AudioReady && S.ScreenId != OptionsScreen) StopAllSounds();
   if (S.ScreenId == OptionsScreen) return;
   if (!InitAudio()) return;
-  for (int id = 0; id < kSoundSlots; ++id) {
-    if (kSoundFiles[id] != nullptr) LoadSound(kSoundFiles[id], id);
-  }
+  LoadAllSounds();
   ApplyMusicVolume(S.MusicVolume);
   ApplyEffectsVolume(S.EffectsVolume);
   S.AudioReady = true;

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/Game.h"
+#include "audio/SoundFiles.h"
 
 namespace quellmar {
 
@@ -13,6 +14,12 @@ bool Game::InitAudio() {
 void Game::LoadSound(const char* path, int soundId) {
   // A file that cannot be opened leaves the slot empty; the old stream goes either way.
   SoundBank[soundId] = P.OpenSound(path);
+}
+
+void Game::LoadAllSounds() {
+  for (int id = 0; id < kSoundSlots; ++id) {
+    if (kSoundFiles[id] != nullptr) LoadSound(kSoundFiles[id], id);
+  }
 }
 
 void Game::PlaySound(int soundId, bool looped) {

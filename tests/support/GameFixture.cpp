@@ -48,14 +48,7 @@ GameFixture::GameFixture()
       s(*state) {
   game->SeedRandom(1);
   s.AudioReady = true;
-  for (int id = 0; id < kSoundSlots; ++id) {
-    static const char* const kFiles[kSoundSlots] = {
-        "Sound\\music1.wav", "Sound\\music2.wav", nullptr,           "Sound\\clik.wav",
-        "Sound\\sharik.wav", "Sound\\loose.wav",  "Sound\\win.wav",  "Sound\\bomb.wav",
-        "Sound\\smash.wav",  "Sound\\Arcade.wav", "Sound\\Rank.wav", "Sound\\Score.wav",
-        "Sound\\SuperBonus.wav", "Sound\\pop.wav"};
-    if (kFiles[id] != nullptr) game->LoadSound(kFiles[id], id);
-  }
+  game->LoadAllSounds();
   s.StackTop = 1;
   s.ScreenStack[1] = MainMenu;
   s.ScreenId = MainMenu;
