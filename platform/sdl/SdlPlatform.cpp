@@ -6,6 +6,7 @@
 
 #include "platform/ImageFiles.h"
 #include "platform/sdl/Alerts.h"
+#include "platform/sdl/EndSignals.h"
 #include "platform/sdl/EventTranslation.h"
 
 namespace plat {
@@ -20,10 +21,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string root) {
   // stays for the system's requests, such as SIGTERM.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // A click that brings the window to the front also acts, as in any desktop game.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "Quellmar: SDL_Init failed: %s\n", SDL_GetError());
     return nullptr;
   }
+  InstallEndHandlers();
   SDL_StopTextInput();  // the game reads key presses, never text, so no input method opens
   if (IMG_Init(IMG_INIT_JPG) == 0) {
     std::fprintf(stderr, "Quellmar: no JPEG decoder: %s\n", IMG_GetError());
