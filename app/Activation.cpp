@@ -13,7 +13,23 @@ void Game::OnActivateApp(bool active) {
   } else {
     S.AppActive = false;
     PauseOnDeactivate();
+    // Escape comes here before it asks for the minimise, which a desktop may refuse (no
+    // window manager, a tiling desktop): unless the system soon reports the window minimised
+    // or in the background, the game comes back on its pause screen instead of freezing.
+    P.SetTimer(7, 250);
   }
+}
+
+// The system's own report that the window went to the background: the game stays inactive
+// until it comes back.
+void Game::OnSystemDeactivate() {
+  OnActivateApp(false);
+  P.KillTimer(7);
+}
+
+void Game::OnForegroundCheck() {
+  if (!S.AppActive) OnActivateApp(true);
+  P.KillTimer(7);
 }
 
 void Game::ResumeMusic() {

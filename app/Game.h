@@ -35,6 +35,8 @@ class Game : public plat::WindowHandler {
   void RepaintWindow();
   // app/Activation.cpp
   void OnActivateApp(bool active);
+  void OnSystemDeactivate();
+  void OnForegroundCheck();  // timer 7: back on the pause screen if still in front
   void ResumeMusic();
   void PauseOnDeactivate();
   // app/Shutdown.cpp
@@ -207,6 +209,7 @@ class Game : public plat::WindowHandler {
   void DrawText(int x, int y, const char* text);
   int32_t TextWidth(const char* text) const;
   void DrawNumber(int value, int x, int y, int digits);
+  void DrawNumberDash(int x, int y, int digits);  // the field of DrawNumber, with a dash
   void DrawBonusNumber(int number, int x, int y, int length);
 
   // --- Level parameters (persist/LevelParams.cpp) ---

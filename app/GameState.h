@@ -171,6 +171,7 @@ struct GameState {
   int CreditsButtonState = 0;      // OK
   int PlayerButtonState[5] = {};   // the player list's OK, New player, Delete, Up, Down
   int LevelCellState[50] = {};
+  int LevelBackButtonState = 0;    // the level grid's Back
   char NewPlayerName[12] = {};     // at most 11 characters
   char CaretText[2] = {};          // the caret glyph (127) or empty, blinking
   bool DraggingPlayerKnob = false;

@@ -20,7 +20,7 @@ intptr_t Game::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
       // In full screen the size never changes; activation comes with the activate messages.
       if (!S.FirstInitPending && S.Windowed) {
         if (wParam == plat::SIZE_RESTORED) OnActivateApp(true);
-        if (wParam == plat::SIZE_MINIMIZED) OnActivateApp(false);
+        if (wParam == plat::SIZE_MINIMIZED) OnSystemDeactivate();
       }
       return 0;
     case plat::WM_ACTIVATE:
@@ -36,7 +36,11 @@ intptr_t Game::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
       S.QuitRequested = true;
       return 0;
     case plat::WM_ACTIVATEAPP:
-      OnActivateApp(wParam != 0);
+      if (wParam != 0) {
+        OnActivateApp(true);
+      } else {
+        OnSystemDeactivate();
+      }
       return 0;
     case plat::WM_KEYDOWN:
       OnGameKey(static_cast<int>(wParam & 0xFFFF));
@@ -92,6 +96,9 @@ void Game::OnTimer(int id) {
         ReleaseSplash();
       }
       P.KillTimer(6);
+      break;
+    case 7:  // a deactivation the system has not confirmed
+      OnForegroundCheck();
       break;
     default:
       break;

@@ -107,6 +107,27 @@ void Game::DrawNumber(int value, int x, int y, int digits) {
   }
 }
 
+// A dash in the middle of the field DrawNumber(value, x, y, digits) fills: a box whose
+// number does not apply.
+void Game::DrawNumberDash(int x, int y, int digits) {
+  LockedBackBuffer screen(*this);
+  if (!screen.Ready()) return;
+  const font::GlyphColumns& dash = font::Glyph('-');
+  const int fieldLeft = x + kNumberPitch * (2 - digits);
+  const int fieldRight = x + kNumberPitch + font::Glyph('0').width + 1;
+  screen.Draw({.sheet = &S.Sheets[FontSheet],
+               .colourX = dash.x,
+               .colourY = font::GlyphTop('-'),
+               .alphaX = dash.x,
+               .alphaY = font::GlyphTop('-'),
+               .width = dash.width + 1,
+               .height = font::kRowHeight,
+               .screenX = (fieldLeft + fieldRight - dash.width - 1) / 2,
+               .screenY = y,
+               .skipAlpha = AlphaBlank(FontSheet),
+               .reference = AlphaReference(FontSheet)});
+}
+
 // "+" and the amount in the large digits, the last one at x + 18, mixed with the board as
 // this frame drew it.
 void Game::DrawBonusNumber(int number, int x, int y, int length) {

@@ -10,6 +10,9 @@ void Game::OnScreenKey(int8_t code) {
     ReleaseSplash();
   } else if (S.ScreenId == NewPlayerDialog) {
     EnterNameKey(code);
+  } else if (S.ScreenId == ChooseLevelScreen && code == plat::VK_BACK) {
+    PlaySound(ClickSound, false);
+    ReturnToMainMenu();
   } else if (S.ScreenId == NoMovesPanel) {
     ReplaceScreen(GameOverScreen);
     InsertScore();

@@ -12,6 +12,10 @@ plat::Rect CellArea(int cell) {
   return plat::Rect{left, top, left + 50, top + 70};
 }
 
+// The way back to the main menu, below the grid at the left; the picture's lit and pressed
+// pages show it lit and pressed, as they do the cells.
+constexpr plat::Rect kBackButton = {20, 436, 130, 468};
+
 // The same screen rectangle on one of the picture's five 640 x 480 pages.
 plat::Rect OnPage(plat::Rect area, int page) {
   return plat::Rect{area.left, area.top + 480 * page, area.right, area.bottom + 480 * page};
@@ -48,6 +52,11 @@ void Game::DrawLevelGrid() {
     plat::Rect area = CellArea(cell);
     DrawImage(area.left, area.top, 50, 0, OnPage(area, 1));
   }
+  if (IsMouseOver(kBackButton.left, kBackButton.top, kBackButton.right, kBackButton.bottom)) {
+    S.OverButton = true;
+    DrawImage(kBackButton.left, kBackButton.top, 50, 0,
+              OnPage(kBackButton, S.LevelBackButtonState == 1 ? 3 : 2));
+  }
   if (puzzle && S.Difficulty == 2) {
     // Cell 15's look also covers the edge of cell 14.
     DrawImage(317, 150, 50, 0, OnPage(plat::Rect{317, 150, 370, 220}, 4));
@@ -61,6 +70,9 @@ void Game::PressLevelGrid() {
     plat::Rect area = CellArea(cell);
     if (IsMouseOver(area.left, area.top, area.right, area.top + 56)) S.LevelCellState[cell] = 1;
   }
+  if (IsMouseOver(kBackButton.left, kBackButton.top, kBackButton.right, kBackButton.bottom)) {
+    S.LevelBackButtonState = 1;
+  }
 }
 
 void Game::ReleaseLevelGrid() {
@@ -72,6 +84,10 @@ void Game::ReleaseLevelGrid() {
       StartGame(cell + 1);
     }
     S.LevelCellState[cell] = 0;
+  }
+  S.LevelBackButtonState = 0;
+  if (IsMouseOver(kBackButton.left, kBackButton.top, kBackButton.right, kBackButton.bottom)) {
+    ReturnToMainMenu();
   }
 }
 

@@ -13,10 +13,14 @@ constexpr char kCaretGlyph = 127;
 
 // Typing a new player's name: key codes 32 to 126 add their character (letters arrive as
 // capitals), Enter confirms, Backspace takes one back. "!" separates the fields of the
-// score files, so a name never holds one.
+// score files, so a name never holds one; a refused character clicks, so that the player
+// hears why nothing was written.
 void Game::EnterNameKey(int8_t code) {
   size_t length = std::strlen(S.NewPlayerName);
-  if (code >= 32 && code <= 126 && code != '!' && length < kNameLength) {
+  const bool printable = code >= 32 && code <= 126;
+  if (printable && (code == '!' || length >= kNameLength)) {
+    PlaySound(ClickSound, false);
+  } else if (printable) {
     S.NewPlayerName[length++] = static_cast<char>(code);
     S.NewPlayerName[length] = '\0';
   } else if (code == plat::VK_RETURN && length > 0) {

@@ -91,7 +91,12 @@ void Game::DrawOverlay() {
       }
     }
     if (S.ScreenId != PauseScreen) {
-      if (S.GameMode != kPuzzle) DrawNumber(S.RowsLeft, 135, 196, 3);
+      // Puzzle brings no rows: its box says so with a dash rather than standing empty.
+      if (S.GameMode != kPuzzle) {
+        DrawNumber(S.RowsLeft, 135, 196, 3);
+      } else {
+        DrawNumberDash(135, 196, 3);
+      }
       DrawNumber(S.CurrentLevel, 125, 158, 2);
       DrawNumber(S.Score, 129, 118, 8);
     }

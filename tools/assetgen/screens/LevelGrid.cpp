@@ -4,7 +4,8 @@
 // not have. The game copies a cell from a page at the cell's own place; page 4 copies start
 // 6 pixels left of the cell, and on Normal two more reach over the edge of cell 14. So every
 // tile stays within its cell's first 44 columns, and what lies around the tiles is the same
-// on all five pages.
+// on all five pages. Below the grid at the left stands Back, lit on page 2 and pressed on
+// page 3 like the cells, in its normal look elsewhere.
 
 #include <cmath>
 #include <string>
@@ -33,6 +34,15 @@ constexpr int kGridTop = 80;
 constexpr int kSharedColumns = 6;
 
 enum class CellLook { Open, Locked, Lit, Pressed, Missing };
+
+// Where the game draws Back's lit and pressed looks, copied from pages 2 and 3.
+constexpr Box kBackButton{20, 436, 110, 32};
+
+style::ButtonLook BackLook(CellLook look) {
+  if (look == CellLook::Lit) return style::ButtonLook::Lit;
+  if (look == CellLook::Pressed) return style::ButtonLook::Pressed;
+  return style::ButtonLook::Normal;
+}
 
 // The tile of a cell: 40 x 50 from column 2, row 3, so that its glow ends before column 44.
 Rect Tile(int level) {
@@ -142,9 +152,10 @@ void DrawPage(cairo_t* cr, CellLook look) {
   DrawScreenGround(cr, kSeed);
   DrawScreenTitle(cr, 317, 48, "Choose a level", 30.0, 100.0);
   style::DrawPanel(cr, Rect{60, 70, 514, 360}, 12.0);
-  DrawBody(cr, 317, 458, "Start again from any level you have reached", Align::Centre, 15.0,
+  DrawBody(cr, 352, 458, "Start again from any level you have reached", Align::Centre, 15.0,
            style::Font::SerifItalic);
   for (int level = 0; level < kColumns * kRows; ++level) DrawCell(cr, level, look);
+  DrawLabelledButton(cr, Inset(kBackButton, 1), BackLook(look), "Back", 16.0);
 }
 
 // Ends the program unless every page matches page 0 in the columns that page 4 copies share
@@ -167,6 +178,23 @@ void CheckSharedColumns(const Picture& grid) {
   }
 }
 
+// Ends the program unless Back's looks change nothing outside its box: the game copies only
+// the box from the lit and pressed pages.
+void CheckBackLooks() {
+  Picture normal(kScreenWidth, kScreenHeight);
+  Picture other(kScreenWidth, kScreenHeight);
+  for (style::ButtonLook look : {style::ButtonLook::Lit, style::ButtonLook::Pressed}) {
+    for (Picture* picture : {&normal, &other}) {
+      Context context = picture->Draw();
+      cairo_t* cr = context.get();
+      DrawScreenGround(cr, kSeed);
+      DrawLabelledButton(cr, Inset(kBackButton, 1),
+                         picture == &normal ? style::ButtonLook::Normal : look, "Back", 16.0);
+    }
+    CheckChangeInside(normal, other, kBackButton, "level grid Back");
+  }
+}
+
 void WriteLevelGrid(Output& output) {
   Picture grid(kScreenWidth, kScreenHeight * kPages);
   {
@@ -184,6 +212,7 @@ void WriteLevelGrid(Output& output) {
     }
   }
   CheckSharedColumns(grid);
+  CheckBackLooks();
   output.Jpeg("Images\\ChooseLevel\\1.jpg", grid);
 }
 
