@@ -211,6 +211,9 @@ class Game : public plat::WindowHandler {
   void DrawNumber(int value, int x, int y, int digits);
   void DrawNumberDash(int x, int y, int digits);  // the field of DrawNumber, with a dash
   void DrawBonusNumber(int number, int x, int y, int length);
+  // blend/RemovalEffects.cpp
+  void NoteRemovals();
+  void DrawRemovalEffects();
 
   // --- Level parameters (persist/LevelParams.cpp) ---
   void LoadLevelParams();

@@ -128,6 +128,29 @@ struct BlendSheet {
   std::vector<uint8_t> Alpha;           // low byte of the mask picture's pixels
 };
 
+// A burst of light over the board where pieces go: shards from a removed cell, a sweep from
+// a colour remover to a gem it takes, or the blast of a bomb. Drawing only: the rules never
+// read it.
+enum RemovalEffectKind : int { ShardsEffect, SweepEffect, BlastEffect };
+
+struct RemovalEffect {
+  int Kind = ShardsEffect;
+  uint32_t Start = 0;       // the tick count when it began
+  int X = 0, Y = 0;         // the removed cell's centre
+  int FromX = 0, FromY = 0;  // a sweep's colour remover
+  int Reach = 0;            // a blast's radius
+  uint32_t Light = 0;       // 0x00RRGGBB
+  uint32_t Seed = 0;
+};
+
+constexpr int kMaxRemovalEffects = 512;
+
+struct RemovalEffects {
+  bool Enabled = true;
+  int Count = 0;
+  RemovalEffect Items[kMaxRemovalEffects];
+};
+
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 480;
 constexpr int kSheetCount = 17;  // sheet numbers 1 ... 16
@@ -272,6 +295,9 @@ struct GameState {
   bool ResultJustEntered = false;
   uint32_t PanelClockStart = 0;
   uint32_t PanelClockNow = 0;
+
+  // The light of removals over the board, separate from everything the rules use.
+  RemovalEffects Effects;
 
   // Animation frames of the screens.
   int PauseFrame = 0;

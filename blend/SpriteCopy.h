@@ -44,6 +44,9 @@ class LockedBackBuffer {
 
   bool Ready() const { return pixels_ != nullptr; }
   void Draw(const SpriteCopy& copy);
+  // Direct access for drawing that is not a sheet copy (the removal effects).
+  uint8_t* Pixels() const { return pixels_; }
+  int Pitch() const { return pitch_; }
 
  private:
   struct Span {

@@ -13,6 +13,7 @@ bool Game::FrameUpdate() {
   const bool puzzle = S.GameMode == kPuzzle;
   if (S.ScreenId == PlayScreen || S.ScreenId == LevelUpPanel || S.ScreenId == NoMovesPanel) {
     UpdateBoard();
+    NoteRemovals();
     RefreshSpecialChance();
     if (puzzle && S.ScreenId == PlayScreen) CheckPuzzleEnd();
     UpdateHover(S.MouseX, S.MouseY);
@@ -22,6 +23,7 @@ bool Game::FrameUpdate() {
       DrawBoardSpecials();
       DrawBoardTopShade();
     }
+    DrawRemovalEffects();
   }
   if (S.ScreenId == LevelIntro) {
     UpdateBoard();
@@ -30,8 +32,10 @@ bool Game::FrameUpdate() {
   }
   if (S.ScreenId == GameOverPanel) {
     UpdateBoard();
+    NoteRemovals();
     DrawBoardGems();
     DrawBoardSpecials();
+    DrawRemovalEffects();
   }
 
   DrawOverlay();
