@@ -101,17 +101,20 @@ class RemovalEffectsGameTest : public RemovalEffectsTest {
  protected:
   std::vector<std::string> Play(bool effects) {
     SetUpDisplay(true);
-    LoadLevels("1;50;9;3;0;3;0,1,2,3;0;0;800;4;0;0;0;\n");
+    // Rows come fast and a quarter of them bring a special.
+    LoadLevels("1;50;9;3;0;3;0,1,2,3;0;0;800;4;0;0;25;\n");
     s.Effects.Enabled = effects;
     game->SeedRandom(7);
     StartPlaying(kAction, 1);
     std::vector<std::string> trace;
+    specialFrames = 0;
     for (int frame = 0; frame < 900; ++frame) {
       if (frame % 15 == 0) {
         const int column = (frame / 15) % kBoardSize;
         Click(CellCenterX(column), CellCenterY(13 - (frame / 15) % 5));
       }
       RunFrame();
+      specialFrames += Count(SweepEffect) + Count(BlastEffect) > 0;
       std::string line = std::to_string(s.Score) + " " + std::to_string(s.RandomState) + " " +
                          std::to_string(s.ScreenId) + " ";
       for (int r = 0; r < kBoardSize; ++r) line += BoardRow(r);
@@ -119,10 +122,12 @@ class RemovalEffectsGameTest : public RemovalEffectsTest {
     }
     return trace;
   }
+  int specialFrames = 0;  // frames that showed a sweep or a blast
 };
 
 TEST_F(RemovalEffectsGameTest, AGameRunsTheSameWithAndWithoutTheEffects) {
   const std::vector<std::string> with = Play(true);
+  EXPECT_GT(specialFrames, 0) << "specials fired too";
   const std::vector<std::string> without = Play(false);
   ASSERT_EQ(with.size(), without.size());
   for (size_t i = 0; i < with.size(); ++i) ASSERT_EQ(with[i], without[i]) << "frame " << i;
