@@ -60,49 +60,66 @@ Rgb Whiten(Rgb c, int amount) {
           c.b + (255 - c.b) * amount / 256};
 }
 
-// Adds light to the locked back buffer in either pixel layout, saturating.
+// Adds light to the locked back buffer in either pixel layout, saturating, on the board only.
 class LightPainter {
  public:
   LightPainter(const LockedBackBuffer& screen, int bitsPerPixel)
       : pixels_(screen.Pixels()), pitch_(screen.Pitch()), wide_(bitsPerPixel == 32) {}
 
-  // strength 0 ... 256 of the colour.
-  void Add(int x, int y, Rgb c, int strength) {
-    if (x < kBoardLeft || x >= kBoardRight || y < kBoardTop || y >= kBoardBottom) return;
-    if (strength <= 0) return;
-    const int r = c.r * strength >> 8, g = c.g * strength >> 8, b = c.b * strength >> 8;
-    uint8_t* row = pixels_ + static_cast<ptrdiff_t>(y) * pitch_;
+  // A soft round spot of colour c at strength 0 ... 256, full at its centre and gone at
+  // radius.
+  void Spot(float cx, float cy, float radius, Rgb c, int strength) {
+    if (strength <= 0 || radius <= 0.0f) return;
     if (wide_) {
-      uint32_t& p = reinterpret_cast<uint32_t*>(row)[x];
+      SpotIn<uint32_t>(cx, cy, radius, c, strength);
+    } else {
+      SpotIn<uint16_t>(cx, cy, radius, c, strength);
+    }
+  }
+
+ private:
+  template <typename Pixel>
+  static void AddTo(Pixel& p, int r, int g, int b) {
+    if constexpr (sizeof(Pixel) == 4) {
       const int pr = std::min(255, static_cast<int>((p >> 16) & 0xFF) + r);
       const int pg = std::min(255, static_cast<int>((p >> 8) & 0xFF) + g);
       const int pb = std::min(255, static_cast<int>(p & 0xFF) + b);
       p = (p & 0xFF000000u) | Pack({pr, pg, pb});
     } else {
-      uint16_t& p = reinterpret_cast<uint16_t*>(row)[x];
       const int pr = std::min(31, (p >> 11) + (r >> 3));
       const int pg = std::min(63, ((p >> 5) & 0x3F) + (g >> 2));
       const int pb = std::min(31, (p & 0x1F) + (b >> 3));
-      p = static_cast<uint16_t>(pr << 11 | pg << 5 | pb);
+      p = static_cast<Pixel>(pr << 11 | pg << 5 | pb);
     }
   }
 
-  // A soft round spot, full at its centre and gone at radius.
-  void Spot(float cx, float cy, float radius, Rgb c, int strength) {
-    if (strength <= 0 || radius <= 0.0f) return;
-    const int x0 = static_cast<int>(std::floor(cx - radius)), x1 = static_cast<int>(cx + radius);
-    const int y0 = static_cast<int>(std::floor(cy - radius)), y1 = static_cast<int>(cy + radius);
-    const float inverse = 1.0f / (radius * radius);
+  // Row by row over the spot's own span, clipped to the board once per row; the fall-off is
+  // 1 - d^2 / radius^2 in 1/256 steps.
+  template <typename Pixel>
+  void SpotIn(float cx, float cy, float radius, Rgb c, int strength) {
+    const float r2 = radius * radius;
+    const int y0 = std::max(kBoardTop, static_cast<int>(std::floor(cy - radius)));
+    const int y1 = std::min(kBoardBottom - 1, static_cast<int>(cy + radius));
+    const int scale = static_cast<int>(256.0f * 256.0f / r2);
     for (int y = y0; y <= y1; ++y) {
+      const float dy = static_cast<float>(y) + 0.5f - cy;
+      const float rest = r2 - dy * dy;
+      if (rest <= 0.0f) continue;
+      const float half = std::sqrt(rest);
+      const int x0 = std::max(kBoardLeft, static_cast<int>(std::floor(cx - half)));
+      const int x1 = std::min(kBoardRight - 1, static_cast<int>(cx + half));
+      Pixel* row = reinterpret_cast<Pixel*>(pixels_ + static_cast<ptrdiff_t>(y) * pitch_);
+      const int restFixed = static_cast<int>(rest * 16.0f);
       for (int x = x0; x <= x1; ++x) {
-        const float dx = static_cast<float>(x) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
-        const float fall = 1.0f - (dx * dx + dy * dy) * inverse;
-        if (fall > 0.0f) Add(x, y, c, static_cast<int>(static_cast<float>(strength) * fall));
+        const float dx = static_cast<float>(x) + 0.5f - cx;
+        const int fall = ((restFixed - static_cast<int>(dx * dx * 16.0f)) * scale) >> 12;
+        if (fall <= 0) continue;
+        const int weight = strength * std::min(fall, 256) >> 8;
+        AddTo(row[x], c.r * weight >> 8, c.g * weight >> 8, c.b * weight >> 8);
       }
     }
   }
 
- private:
   uint8_t* pixels_;
   int pitch_;
   bool wide_;
@@ -157,7 +174,7 @@ void DrawShards(LightPainter& light, const RemovalEffect& e, uint32_t age) {
   const Rgb hot = Whiten(colour, 80);
   // The cell flashes first, then its shards fly out and fade.
   if (age < 90) {
-    light.Spot(static_cast<float>(e.X), static_cast<float>(e.Y), 16.0f, hot,
+    light.Spot(static_cast<float>(e.X), static_cast<float>(e.Y), 12.0f, hot,
                static_cast<int>(230.0f * (1.0f - static_cast<float>(age) / 90.0f)));
   }
   const int fade = static_cast<int>(256.0f * (1.0f - u) * (1.0f - u * 0.3f));
@@ -170,7 +187,7 @@ void DrawShards(LightPainter& light, const RemovalEffect& e, uint32_t age) {
       const float distance = 6.0f + speed * at;
       const float x = static_cast<float>(e.X) + dx * distance;
       const float y = static_cast<float>(e.Y) + dy * distance + 90.0f * at * at;
-      light.Spot(x, y, trail == 0 ? 3.2f : 2.4f, trail == 0 ? hot : colour, fade >> trail);
+      light.Spot(x, y, trail == 0 ? 3.0f : 2.0f, trail == 0 ? hot : colour, fade >> trail);
     }
   }
 }

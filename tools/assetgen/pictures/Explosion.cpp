@@ -1,6 +1,8 @@
-// "Images\Boom\1.bmp" and its mask "2.bmp": the explosion of a special piece in 11 frames; the
-// board plays the first five, so they hold the flash, the fireball and its break-up, and the
-// rest let the smoke thin out to nothing.
+// "Images\Boom\1.bmp" and its mask "2.bmp": the explosion of a special piece in 11 frames.
+// The board shows frames 1 to 4, each for about one pass of the loop, so each of them must
+// read on its own at a glance: a white-hot fireball, then a bright ring that breaks into
+// sparks running out to the cell's edge. Frame 0 is the flash and the rest let the smoke thin
+// out to nothing.
 
 #include <cmath>
 
@@ -54,6 +56,35 @@ void DrawPuffs(cairo_t* cr, double spread, double fade, double fire) {
   }
 }
 
+// Bright sparks on a circle of radius, each a hot dot with a soft glow; size 0 to 1.
+void DrawSparkRing(cairo_t* cr, double radius, double size, double heat) {
+  Random random(23);
+  for (int i = 0; i < 10; ++i) {
+    const double angle = i * 2.0 * M_PI / 10.0 + random.Between(-0.2, 0.2);
+    const double distance = radius * random.Between(0.85, 1.05);
+    const double x = kCentre + distance * std::cos(angle);
+    const double y = kCentre + distance * std::sin(angle);
+    const double r = (1.6 + 1.6 * size) * random.Between(0.85, 1.15);
+    cairo_pattern_t* spark = cairo_pattern_create_radial(x, y, 0, x, y, r);
+    AddStop(spark, 0.0, 1.0, 1.0, 0.95, 1.0);
+    AddStop(spark, 0.45, 1.0, 0.85 + 0.1 * heat, 0.35 + 0.3 * heat, 0.95);
+    AddStop(spark, 1.0, 1.0, 0.45, 0.05, 0.0);
+    Disc(cr, x, y, r, spark);
+    cairo_pattern_destroy(spark);
+  }
+}
+
+// A glowing ring: the shock front of the blast.
+void DrawShockRing(cairo_t* cr, double radius, double width, double alpha) {
+  cairo_pattern_t* ring = cairo_pattern_create_radial(kCentre, kCentre, radius - width,
+                                                      kCentre, kCentre, radius + width);
+  AddStop(ring, 0.0, 1.0, 0.7, 0.2, 0.0);
+  AddStop(ring, 0.5, 1.0, 0.97, 0.75, alpha);
+  AddStop(ring, 1.0, 1.0, 0.6, 0.1, 0.0);
+  Disc(cr, kCentre, kCentre, radius + width, ring);
+  cairo_pattern_destroy(ring);
+}
+
 void DrawFrame(cairo_t* cr, int frame) {
   switch (frame) {
     case 0: {  // the flash
@@ -65,18 +96,23 @@ void DrawFrame(cairo_t* cr, int frame) {
       cairo_pattern_destroy(flash);
       break;
     }
-    case 1: DrawFireball(cr, 13.5, 1.0); break;
-    case 2:
-      DrawPuffs(cr, 0.3, 1.0, 1.0);
-      DrawFireball(cr, 12.0, 0.8);
+    case 1:  // white-hot
+      DrawFireball(cr, 14.5, 1.6);
+      DrawSparkRing(cr, 9.0, 0.6, 1.0);
       break;
-    case 3:
-      DrawPuffs(cr, 0.6, 1.0, 0.6);
-      DrawFireball(cr, 8.0, 0.5);
+    case 2:  // the fireball opens into a ring
+      DrawFireball(cr, 12.0, 1.2);
+      DrawShockRing(cr, 10.5, 3.0, 1.0);
+      DrawSparkRing(cr, 11.0, 0.8, 1.0);
       break;
-    case 4:
-      DrawPuffs(cr, 0.85, 0.85, 0.25);
-      DrawFireball(cr, 4.0, 0.3);
+    case 3:  // the ring breaks into sparks
+      DrawFireball(cr, 7.0, 0.9);
+      DrawShockRing(cr, 12.0, 2.0, 0.8);
+      DrawSparkRing(cr, 12.5, 0.7, 0.7);
+      break;
+    case 4:  // the last sparks at the cell's edge
+      DrawFireball(cr, 4.0, 0.8);
+      DrawSparkRing(cr, 13.0, 0.45, 0.4);
       break;
     default: {  // 5 to 10: the smoke thins out
       const double t = (frame - 5) / 5.0;
