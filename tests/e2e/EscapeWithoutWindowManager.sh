@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Escape during play pauses and asks for a minimise, which nothing grants without a window
+# manager: the window must then show the pause screen and go on answering, and a click must
+# resume the game.
+# Usage: EscapeWithoutWindowManager.sh <game folder> <close-window tool>
+set -euo pipefail
+source "$(dirname "$0")/XvfbGame.bash" "$1"
+close_window=$2
+
+start_game_to_menu
+pause="$work/Images/Pause/PauseFon.jpg"
+# Start game: a new player begins at level 1, and the board rises into play.
+xdotool mousemove --window "$window" 319 247 click 1
+sleep 3
+close_to "$(patch_colour 200 60)" "$(image_patch_colour "$pause" 10 30)" &&
+  fail "the pause screen shows before Escape"
+xdotool windowfocus --sync "$window" key Escape
+wait_for_patch 200 60 "$pause" 10 30 || fail "no pause screen after Escape"
+xdotool mousemove --window "$window" 400 100 click 1
+sleep 1
+close_to "$(patch_colour 200 60)" "$(image_patch_colour "$pause" 10 30)" &&
+  fail "a click on the pause screen did not resume the game"
+
+"$close_window" "$window"
+for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the program did not end when its window closed"
+echo "1 passed, 0 failed"
