@@ -93,29 +93,28 @@ class LightPainter {
     }
   }
 
-  // Row by row over the spot's own span, clipped to the board once per row; the fall-off is
-  // 1 - d^2 / radius^2 in 1/256 steps.
+  // Row by row over the spot's own span, clipped to the board once per row, in whole pixels
+  // around the nearest pixel centre; the fall-off is 1 - d^2 / radius^2 in 1/256 steps.
   template <typename Pixel>
   void SpotIn(float cx, float cy, float radius, Rgb c, int strength) {
-    const float r2 = radius * radius;
-    const int y0 = std::max(kBoardTop, static_cast<int>(std::floor(cy - radius)));
-    const int y1 = std::min(kBoardBottom - 1, static_cast<int>(cy + radius));
-    const int scale = static_cast<int>(256.0f * 256.0f / r2);
-    for (int y = y0; y <= y1; ++y) {
-      const float dy = static_cast<float>(y) + 0.5f - cy;
-      const float rest = r2 - dy * dy;
-      if (rest <= 0.0f) continue;
-      const float half = std::sqrt(rest);
-      const int x0 = std::max(kBoardLeft, static_cast<int>(std::floor(cx - half)));
-      const int x1 = std::min(kBoardRight - 1, static_cast<int>(cx + half));
-      Pixel* row = reinterpret_cast<Pixel*>(pixels_ + static_cast<ptrdiff_t>(y) * pitch_);
-      const int restFixed = static_cast<int>(rest * 16.0f);
-      for (int x = x0; x <= x1; ++x) {
-        const float dx = static_cast<float>(x) + 0.5f - cx;
-        const int fall = ((restFixed - static_cast<int>(dx * dx * 16.0f)) * scale) >> 12;
-        if (fall <= 0) continue;
-        const int weight = strength * std::min(fall, 256) >> 8;
-        AddTo(row[x], c.r * weight >> 8, c.g * weight >> 8, c.b * weight >> 8);
+    const int x = static_cast<int>(cx), y = static_cast<int>(cy);
+    const int reach = static_cast<int>(radius);
+    const int r2 = static_cast<int>(radius * radius * 256.0f);  // in 1/256 px^2
+    const int64_t scale = (static_cast<int64_t>(strength) << 24) / std::max(r2, 1);
+    const int y0 = std::max(kBoardTop, y - reach), y1 = std::min(kBoardBottom - 1, y + reach);
+    for (int row = y0; row <= y1; ++row) {
+      const int dy = row - y;
+      const int rowRest = r2 - 256 * dy * dy;
+      if (rowRest <= 0) continue;
+      const int half = static_cast<int>(std::sqrt(static_cast<float>(rowRest) / 256.0f));
+      const int x0 = std::max(kBoardLeft, x - half), x1 = std::min(kBoardRight - 1, x + half);
+      Pixel* line = reinterpret_cast<Pixel*>(pixels_ + static_cast<ptrdiff_t>(row) * pitch_);
+      for (int column = x0; column <= x1; ++column) {
+        const int dx = column - x;
+        const int rest = rowRest - 256 * dx * dx;
+        if (rest <= 0) continue;
+        const int weight = static_cast<int>((rest * scale) >> 24);
+        AddTo(line[column], c.r * weight >> 8, c.g * weight >> 8, c.b * weight >> 8);
       }
     }
   }
