@@ -6,11 +6,20 @@ namespace {
 
 bool IsPiece(int value) { return value >= 0 && value <= kLastSpecial; }
 
+struct HintPlace {
+  int kind = 0;  // 0: none
+  int x = 0, y = 0;
+};
+
 }  // namespace
 
 // The tutorial bubbles of level 1: a warning when a column nears the top, a pointer to a
 // group after three clicks that removed nothing, and an idle hint when nothing was scored.
+// The hints keep their bookkeeping, but only one bubble is drawn a frame, so they never cover
+// each other: the warning is the most urgent, and the idle hint replaces the pointer to a
+// group in the frame it appears.
 void Game::DrawHints() {
+  HintPlace warning;
   if (S.HintTallColumn && S.GameMode != kPuzzle) {
     int found = -1;
     for (int row = 4; row >= 1; --row) {
@@ -24,7 +33,7 @@ void Game::DrawHints() {
     }
     if (found >= 0 && S.Cell(1, found) == kEmpty) {
       int column = found < 2 ? 2 : (found > 11 ? 11 : found);
-      DrawHintBubble(30 * column + 96, 60, 2);
+      warning = HintPlace{2, 30 * column + 96, 60};
     }
   }
 
@@ -49,8 +58,9 @@ void Game::DrawHints() {
       S.HintIdle = false;
     }
   }
+  HintPlace other;
   if (S.HintFirstMoveShown && S.HintFirstMove) {
-    DrawHintBubble(30 * S.HintCol + 193, 30 * S.HintRow - 28, 3);
+    other = HintPlace{3, 30 * S.HintCol + 193, 30 * S.HintRow - 28};
   }
 
   if (S.HintIdle && S.Score == 0) {
@@ -61,9 +71,12 @@ void Game::DrawHints() {
     if (any) {
       S.HintRow = row;
       S.HintCol = column;
-      DrawHintBubble(30 * S.HintCol + 195, 30 * S.HintRow + 2, 1);
+      other = HintPlace{1, 30 * S.HintCol + 195, 30 * S.HintRow + 2};
     }
   }
+
+  const HintPlace& shown = warning.kind != 0 ? warning : other;
+  if (shown.kind != 0) DrawHintBubble(shown.x, shown.y, shown.kind);
 }
 
 }  // namespace quellmar

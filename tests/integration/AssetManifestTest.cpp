@@ -6,7 +6,9 @@
 
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -91,8 +93,10 @@ struct Size {
 };
 
 // Decodes every row of an open JPEG into row (owned by the caller, as nothing local to this
-// function may change between setjmp and a longjmp back into it).
-bool DecodeOpenJpeg(FILE* file, std::vector<JSAMPLE>& row, Size& size) {
+// function may change between setjmp and a longjmp back into it), keeping the pixels in
+// pixels when it is given.
+bool DecodeOpenJpeg(FILE* file, std::vector<JSAMPLE>& row, Size& size,
+                    std::vector<Rgb>* pixels = nullptr) {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
   info.err = jpeg_std_error(&errors.manager);
@@ -110,6 +114,11 @@ bool DecodeOpenJpeg(FILE* file, std::vector<JSAMPLE>& row, Size& size) {
   while (info.output_scanline < info.output_height) {
     JSAMPROW rows[1] = {row.data()};
     jpeg_read_scanlines(&info, rows, 1);
+    if (pixels != nullptr) {
+      for (size_t x = 0; x < info.output_width; ++x) {
+        pixels->push_back(Rgb{row[3 * x], row[3 * x + 1], row[3 * x + 2]});
+      }
+    }
   }
   size = Size{static_cast<int>(info.output_width), static_cast<int>(info.output_height)};
   jpeg_finish_decompress(&info);
@@ -127,6 +136,21 @@ std::optional<Size> DecodeJpeg(const std::string& gamePath) {
   std::fclose(file);
   if (!decoded) return std::nullopt;
   return size;
+}
+
+// A whole decoded JPEG, row by row like a BMP.
+std::optional<Bitmap> ReadJpeg(const std::string& gamePath) {
+  FILE* file = std::fopen(GamePath(gamePath).c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::vector<JSAMPLE> row;
+  Size size;
+  Bitmap bitmap;
+  const bool decoded = DecodeOpenJpeg(file, row, size, &bitmap.pixels);
+  std::fclose(file);
+  if (!decoded) return std::nullopt;
+  bitmap.width = size.width;
+  bitmap.height = size.height;
+  return bitmap;
 }
 
 std::optional<Size> PictureSize(const std::string& gamePath) {
@@ -341,6 +365,88 @@ TEST(AssetManifestTest, TopShadeFadesFromShadeToNone) {
   EXPECT_LT(mask->At(0, 30).b, 128);
   EXPECT_GE(mask->At(0, 59).b, 248);
   for (int y = 31; y < 60; ++y) EXPECT_GE(mask->At(0, y).b, mask->At(0, y - 1).b) << "row " << y;
+}
+
+// Where the game puts each hint bubble: its rows in the sheet and its left edge at base +
+// step x column for every column it can point at. Whatever is drawn must stay on the board.
+struct HintPlacement {
+  const char* name;
+  int firstRow, lastRow;
+  int base, step;
+  int firstColumn, lastColumn;
+};
+
+constexpr HintPlacement kHintPlacements[] = {
+    {"idle hint", 0, 39, 195, 30, 0, 8},
+    {"column warning", 40, 135, 96, 30, 2, 11},
+    {"first-move hint", 140, 210, 193, 30, 1, 11},
+};
+
+TEST(AssetManifestTest, HintBubblesStayOnTheBoardAtEveryColumnTheyPointAt) {
+  const std::optional<Bitmap> mask = ReadBmp("Images\\Hints\\2.bmp");
+  ASSERT_TRUE(mask);
+  ASSERT_GE(mask->height, 211);
+  for (const HintPlacement& hint : kHintPlacements) {
+    SCOPED_TRACE(hint.name);
+    int left = mask->width;
+    int right = -1;
+    for (int y = hint.firstRow; y <= hint.lastRow; ++y) {
+      for (int x = 0; x < mask->width; ++x) {
+        const Rgb p = mask->At(x, y);
+        if (p.r == 0 && p.g == 0 && p.b == 0) continue;  // the blank, left out by the game
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    ASSERT_GE(right, 0) << "the bubble is empty";
+    EXPECT_GE(hint.base + hint.step * hint.firstColumn + left, 190) << "leaves the board's left";
+    EXPECT_LE(hint.base + hint.step * hint.lastColumn + right, 609) << "leaves the board's right";
+  }
+}
+
+// The loading bar is copied from the start picture: full screen repeats its 2 x 12 pixels at
+// (220, 424), a window stretches the first of them. Those must give a bar (one colour per
+// row), and nothing else on the loading screen may look like that bar.
+TEST(AssetManifestTest, LoadingScreenShowsOnlyTheTroughAndTheGrowingBar) {
+  const std::optional<Bitmap> start = ReadJpeg("Images\\Start\\1.jpg");
+  ASSERT_TRUE(start);
+  ASSERT_GE(start->height, 480);
+  auto near = [](Rgb a, Rgb b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+  };
+  for (int y = 424; y < 436; ++y) {
+    EXPECT_TRUE(near(start->At(220, y), start->At(221, y), 2)) << "the bar is striped at row " << y;
+  }
+  EXPECT_GT(start->At(220, 424).r, 150) << "a window's bar is too dark to see";
+  int barColumns = 0;
+  for (int x = 0; x < start->width; ++x) {
+    bool same = true;
+    for (int y = 424; y < 436 && same; ++y) same = near(start->At(x, y), start->At(220, y), 12);
+    barColumns += same;
+  }
+  EXPECT_LE(barColumns, 16) << "a second bar shows above the trough";
+}
+
+// The end and rank panels are copied whole over the board, without a colour key: their frame
+// must reach the picture's corners, or the corners show a ground of their own.
+TEST(AssetManifestTest, EndPanelsAreFramedToTheirCorners) {
+  constexpr int kPanels[] = {37, 38, 57, 67, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87};
+  for (const int id : kPanels) {
+    SCOPED_TRACE(quellmar::kImageTable[id]);
+    const std::optional<Bitmap> panel = ReadJpeg(quellmar::kImageTable[id]);
+    ASSERT_TRUE(panel);
+    ASSERT_GE(panel->width, 300);
+    ASSERT_GE(panel->height, 200);
+    // The gold rim runs three pixels inside each edge, through every corner.
+    for (const int x : {3, 150, 296}) {
+      for (const int y : {3, 100, 196}) {
+        if (x == 150 && y == 100) continue;
+        const Rgb p = panel->At(x, y);
+        EXPECT_GT(p.r + p.g, 150) << "no rim at (" << x << ", " << y << ")";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -14,9 +14,15 @@ inline constexpr int kBadgeHeight = 67;
 const char* Title(int rank);
 const char* FileName(int rank);
 
-// A round medallion: metal by tier (bronze, silver, gold, starlight), an emblem by tier, and
-// one pip per step of rank.
+// A round medallion with the rank's own emblem; metal and ornament grow finer with each
+// step: bronze to gold and jewel tones, beads, a gold rosette and an aura for the highest.
 void DrawMedallion(cairo_t* cr, int rank, double cx, double cy, double radius);
+// How far from its centre a medallion of that radius draws (rosette and aura included).
+double MedallionReach(int rank, double radius);
+
+// Ends the program unless every title fits the room beside the badge's medallion, at the one
+// size all badges use.
+void CheckBadgeTitles(cairo_t* cr);
 
 // The side panel's rank badge, 156 x 67 with its top-left corner at the origin.
 void DrawBadge(cairo_t* cr, int rank);

@@ -8,6 +8,7 @@
 #include "core/Output.h"
 #include "core/Registry.h"
 #include "core/Style.h"
+#include "pictures/EndPanelFrame.h"
 #include "pictures/RankArt.h"
 
 namespace assetgen {
@@ -19,10 +20,38 @@ constexpr int kHeight = 200;
 // The OK button: x 118 to 181, y 156 to 196 of the announcement.
 constexpr style::Rect kOk{118, 156, 64, 41};
 constexpr int kLowestAnnounced = 10;  // an announcement is always a rise
+// The new title, centred between the medallion's aura (x 110) and the frame, at one size for
+// all.
+constexpr double kTitleCentre = 196.0;
+constexpr double kTitleRoom = 166.0;
+constexpr double kTitleSize = 24.0;
+
+style::TextStyle TitleStyle() {
+  style::TextStyle title;
+  title.font = style::Font::SerifCondensedBold;
+  title.size = kTitleSize;
+  title.fill = style::kTitle;
+  title.edgeWidth = 3;
+  title.shadow = 2;
+  return title;
+}
+
+// Ends the program unless every title fits between the medallion and the frame.
+void CheckAnnouncementTitles(cairo_t* cr) {
+  const style::TextStyle title = TitleStyle();
+  for (int rank = 1; rank <= kLowestAnnounced; ++rank) {
+    const double width = style::TextWidth(cr, ranks::Title(rank), title.font, title.size) +
+                         title.edgeWidth + title.shadow;
+    if (width > kTitleRoom) {
+      Fail(std::string("ranks: the announcement's title ") + ranks::Title(rank) + " is " +
+           std::to_string(width) + " pixels wide, it has room for " +
+           std::to_string(kTitleRoom));
+    }
+  }
+}
 
 void DrawAnnouncement(cairo_t* cr, int rank, style::ButtonLook okLook) {
-  style::DrawScreenBackground(cr, kWidth, kHeight, 7);
-  style::DrawPanel(cr, style::Rect{4, 4, kWidth - 8.0, kHeight - 8.0}, 14);
+  endpanel::DrawFrame(cr, kWidth, kHeight);
   style::TextStyle heading;
   heading.font = style::Font::SerifBold;
   heading.size = 20;
@@ -31,19 +60,16 @@ void DrawAnnouncement(cairo_t* cr, int rank, style::ButtonLook okLook) {
   ranks::DrawMedallion(cr, rank, 66, 98, 34);
   style::TextStyle small;
   small.font = style::Font::Serif;
-  small.size = 14;
+  small.size = 13;
   small.fill = style::kInk;
   small.edgeWidth = 0;
   small.shadow = 1;
-  style::DrawText(cr, 192, 78, "You are now", small, style::Align::Centre);
-  style::TextStyle title;
-  title.font = style::Font::SerifBold;
-  title.size = rank == 1 || rank == 3 ? 22 : 26;
-  title.fill = style::kTitle;
-  title.edgeWidth = 3;
-  title.shadow = 2;
-  style::DrawText(cr, 192, 110, ranks::Title(rank), title, style::Align::Centre);
-  style::DrawText(cr, 192, 134, "Keep playing to rise higher", small, style::Align::Centre);
+  style::DrawText(cr, kTitleCentre, 78, "You are now", small, style::Align::Centre);
+  style::DrawText(cr, kTitleCentre, 110, ranks::Title(rank), TitleStyle(), style::Align::Centre);
+  // There is nothing above the best rank to rise to.
+  style::DrawText(cr, kTitleCentre, 134,
+                  rank == 1 ? "The highest rank of all!" : "Keep playing to rise higher", small,
+                  style::Align::Centre);
   style::DrawButton(cr, kOk, okLook, "OK", 17);
 }
 
@@ -55,6 +81,12 @@ Picture Announcement(int rank, style::ButtonLook okLook) {
 }
 
 void WriteRanks(Output& output) {
+  {
+    Picture scratch(1, 1);
+    Context cr = scratch.Draw();
+    ranks::CheckBadgeTitles(cr.get());
+    CheckAnnouncementTitles(cr.get());
+  }
   for (int rank = 1; rank <= kLowestAnnounced; ++rank) {
     Picture badge(ranks::kBadgeWidth, ranks::kBadgeHeight);
     {

@@ -1,9 +1,11 @@
 // The result pictures drawn over the board's middle at (250, 140), 300 x 200: level complete,
-// game over, no more moves and game complete.
+// game over, no more moves and game complete. The game copies them whole, so their frame
+// fills them to the edges.
 
 #include "core/Output.h"
 #include "core/Registry.h"
 #include "core/Style.h"
+#include "pictures/EndPanelFrame.h"
 #include "pictures/GemArt.h"
 
 namespace assetgen {
@@ -33,8 +35,7 @@ Picture DrawResult(const Result& result) {
   Picture picture(300, 200);
   Context context = picture.Draw();
   cairo_t* cr = context.get();
-  style::DrawScreenBackground(cr, 300, 200, 21);
-  style::DrawPanel(cr, style::Rect{4, 4, 292, 192}, 14);
+  endpanel::DrawFrame(cr, 300, 200);
   // Gems in a ring of light above the title.
   cairo_pattern_t* glow = cairo_pattern_create_radial(150, 62, 4, 150, 62, 60);
   cairo_pattern_add_color_stop_rgba(glow, 0.0, result.accent.r, result.accent.g, result.accent.b,

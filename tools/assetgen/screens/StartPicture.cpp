@@ -1,10 +1,13 @@
 // "Images\Start\1.jpg", 640 x 540: the title screen. Rows 0 to 479 are the loading screen,
-// whose progress bar the game draws at y 447 to 459 (x 220 to 420) by copying this picture's
-// own pixels at x 220 to 421, y 424 to 436: a gold band, drawn here above the bar's empty
-// trough. Rows 480 to 539 replace rows 410 to 469 once loading has finished: the same ground
-// with "Click to start" in place of the bar.
+// whose progress bar the game draws at y 447 to 459 (x 220 to 420) from this picture's own
+// pixels: full screen repeats the 2 x 12 pixels at (220, 424), a window stretches the single
+// pixel there. Those pixels are the lit face of a small gold post standing at the left end of
+// the bar's trough, with its twin at the right end, so the loading screen shows the trough
+// and the growing bar, never a second bar. Rows 480 to 539 replace rows 410 to 469 once
+// loading has finished: the same ground with "Click to start" in place of the bar.
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "core/Output.h"
@@ -24,8 +27,15 @@ constexpr unsigned kSeed = 1;
 constexpr int kPictureHeight = 540;
 constexpr int kStripTop = 410;  // where the start screen draws the last 60 rows
 constexpr int kStripHeight = kPictureHeight - kScreenHeight;
-constexpr Box kSwatch{220, 424, 202, 12};  // the pixels the bar is copied from
-constexpr Box kBar{220, 447, 200, 12};     // where the bar grows
+constexpr Box kSwatch{220, 424, 2, 12};  // the pixels the bar is copied from
+constexpr Box kBar{220, 447, 200, 12};   // where the bar grows
+// The posts' faces fill whole 8 x 8 blocks of the JPEG file, one colour per row, so the
+// compression keeps every row of the swatch one colour.
+constexpr Box kLeftPost{216, 424, 8, 16};
+constexpr Box kRightPost{416, 424, 8, 16};
+// Beside the swatch, no column of the loading screen may repeat the bar's colours: at most
+// the rest of the post's face does.
+constexpr int kMostBarColumns = kLeftPost.w + kRightPost.w;
 
 // A soft light behind the title.
 void DrawHalo(cairo_t* cr, double cx, double cy, double radius, double alpha) {
@@ -100,46 +110,68 @@ Picture TitleGround() {
   return ground;
 }
 
-// The gold band the bar is made of: its colour changes only from row to row, so any column
-// of it, and its first pixel alone, gives the bar.
-void DrawBarSwatch(cairo_t* cr) {
-  const Rect band{double(kSwatch.x - 14), double(kSwatch.y), double(kSwatch.w + 28),
-                  double(kSwatch.h)};
-  cairo_pattern_t* gold = cairo_pattern_create_linear(0, band.y, 0, band.y + band.h);
-  AddStop(gold, 0.0, style::kGoldLight);
-  AddStop(gold, 0.25, style::kGoldLight);
-  AddStop(gold, 0.6, style::kGold);
+// A gold post with a dark outline and a lozenge on top; its face changes colour only from
+// row to row, so each of its columns, and its first pixel alone, gives the bar.
+void DrawPost(cairo_t* cr, const Box& post) {
+  const Rect face = post.Rect();
+  cairo_rectangle(cr, face.x - 1, face.y - 1, face.w + 2, face.h + 1);
+  SetSource(cr, style::kInkEdge);
+  cairo_fill(cr);
+  DrawDiamond(cr, face.x + face.w / 2, face.y - 4.0, 6.0);
+  cairo_pattern_t* gold = cairo_pattern_create_linear(0, face.y, 0, face.y + 12.0);
+  // The first row, all a window's bar shows, is the full gold; the rows below give a full
+  // screen's bar its light.
+  AddStop(gold, 0.0, style::kGold);
+  AddStop(gold, 0.15, style::kGoldLight);
+  AddStop(gold, 0.4, style::kGoldLight);
   AddStop(gold, 1.0, style::kGoldDark);
+  cairo_pattern_set_extend(gold, CAIRO_EXTEND_REFLECT);
   cairo_set_source(cr, gold);
-  cairo_rectangle(cr, band.x, band.y, band.w, band.h);
+  cairo_rectangle(cr, face.x, face.y, face.w, face.h);
   cairo_fill(cr);
   cairo_pattern_destroy(gold);
-  for (const double x : {band.x, band.x + band.w}) DrawDiamond(cr, x, band.y + band.h / 2, 9.0);
 }
 
 void DrawLoadingArea(cairo_t* cr) {
-  DrawBarSwatch(cr);
   // The trough the bar fills, x 220 to 420, y 447 to 459.
   const Rect bar = kBar.Rect();
   style::DrawPanel(cr, Rect{bar.x - 6, bar.y - 6, bar.w + 12, bar.h + 12}, 6.0);
   cairo_rectangle(cr, bar.x, bar.y, bar.w, bar.h);
   SetSource(cr, style::kNight.Shade(0.6));
   cairo_fill(cr);
-  DrawCaption(cr, bar.x - 14, bar.y + 11, "Loading", Align::Right, 14.0);
+  DrawPost(cr, kLeftPost);
+  DrawPost(cr, kRightPost);
+  DrawCaption(cr, 320, bar.y - 10, "Loading", Align::Centre, 14.0);
 }
 
 void DrawStartPrompt(cairo_t* cr) {
   DrawScreenTitle(cr, 320, 452, "Click to start", 24.0, 60.0);
 }
 
-// Ends the program unless the band the bar is copied from has one colour per row.
+// Ends the program unless the pixels the bar is copied from have one colour per row, and
+// unless they are all the loading screen shows of that bar: no other run of columns in their
+// rows may repeat them.
 void CheckSwatch(const Picture& picture) {
   for (int y = kSwatch.y; y < kSwatch.y + kSwatch.h; ++y) {
     for (int x = kSwatch.x; x < kSwatch.x + kSwatch.w; ++x) {
       if (!(picture.At(x, y) == picture.At(kSwatch.x, y))) {
-        Fail("the start picture's bar band changes along row " + std::to_string(y));
+        Fail("the start picture's bar swatch changes along row " + std::to_string(y));
       }
     }
+  }
+  int barColumns = 0;
+  for (int x = 0; x < kScreenWidth; ++x) {
+    bool same = true;
+    for (int y = kSwatch.y; y < kSwatch.y + kSwatch.h && same; ++y) {
+      const Rgba8 a = picture.At(x, y);
+      const Rgba8 b = picture.At(kSwatch.x, y);
+      same = std::abs(a.r - b.r) <= 12 && std::abs(a.g - b.g) <= 12 && std::abs(a.b - b.b) <= 12;
+    }
+    if (same) ++barColumns;
+  }
+  if (barColumns > kMostBarColumns) {
+    Fail("the start picture shows the bar's colours in " + std::to_string(barColumns) +
+         " columns: a second bar");
   }
 }
 
