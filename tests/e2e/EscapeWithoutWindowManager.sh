@@ -10,16 +10,19 @@ close_window=$2
 start_game_to_menu
 pause="$work/Images/Pause/PauseFon.jpg"
 # Start game: a new player begins at level 1, and the board rises into play.
+paused=$(image_patch_colour "$pause" 10 30)
 xdotool mousemove --window "$window" 319 247 click 1
-sleep 3
-close_to "$(patch_colour 200 60)" "$(image_patch_colour "$pause" 10 30)" &&
-  fail "the pause screen shows before Escape"
-xdotool windowfocus --sync "$window" key Escape
-wait_for_patch 200 60 "$pause" 10 30 || fail "no pause screen after Escape"
+wait_for_change 200 60 "$(image_patch_colour "$work/Images/Menu/Menu.bmp" 200 60)" ||
+  fail "the main menu stays after Start game"
+close_to "$(patch_colour 200 60)" "$paused" && fail "the pause screen shows before Escape"
+# The level's short intro may still run on a loaded machine; Escape acts once play has begun.
+for _ in $(seq 5); do
+  xdotool windowfocus --sync "$window" key Escape
+  wait_for_patch 200 60 "$pause" 10 30 && break
+done
+close_to "$(patch_colour 200 60)" "$paused" || fail "no pause screen after Escape"
 xdotool mousemove --window "$window" 400 100 click 1
-sleep 1
-close_to "$(patch_colour 200 60)" "$(image_patch_colour "$pause" 10 30)" &&
-  fail "a click on the pause screen did not resume the game"
+wait_for_change 200 60 "$paused" || fail "a click on the pause screen did not resume the game"
 
 "$close_window" "$window"
 for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done

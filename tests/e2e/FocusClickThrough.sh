@@ -16,8 +16,7 @@ root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 xdotool windowfocus --sync "$root"
 sleep 0.5
 xdotool mousemove --window "$window" 319 437 windowfocus --sync "$window" click 1
-sleep 1
-close_to "$(patch_colour 20 20)" "$menu" &&
+wait_for_change 20 20 "$menu" ||
   fail "the focusing click on Quit did not act: no quit dialog over the menu"
 
 "$close_window" "$window"

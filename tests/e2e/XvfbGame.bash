@@ -42,6 +42,15 @@ wait_for_patch() {  # x y picture px py
   return 1
 }
 
+# Waits up to 15 s until the window's patch at (x, y) no longer shows the colour "r g b".
+wait_for_change() {  # x y colour
+  for _ in $(seq 60); do
+    close_to "$(patch_colour "$1" "$2")" "$3" || return 0
+    sleep 0.25
+  done
+  return 1
+}
+
 # Starts the game and waits for its main menu, reached by a click on the start screen once
 # everything has loaded.
 start_game_to_menu() {
