@@ -102,15 +102,19 @@ void DrawOrb(cairo_t* cr, int band, int frame, bool lit) {
     cairo_arc(cr, kOrbX, kOrbY, 9, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_pattern_destroy(halo);
-    gems::SymbolPath(cr, band, kOrbX + 0.7, kOrbY + 0.8, 11.0);
-    SetSource(cr, body.Shade(0.3).WithAlpha(0.8));
-    cairo_fill(cr);
-    gems::SymbolPath(cr, band, kOrbX, kOrbY, 11.0);
-    SetSource(cr, body.Shade(1.6).Mix(Colour{1, 1, 1, 1}, lit ? 0.85 : 0.6));
-    cairo_fill_preserve(cr);
-    SetSource(cr, body.Shade(0.3).WithAlpha(0.7));
-    cairo_set_line_width(cr, 0.6);
+    // The sign is ringed in contrast as on the gems: dark on the light colours, pale on the
+    // dark ones, so that it reads in grey as well.
+    const bool dark = gems::SymbolIsDark(band);
+    const Colour white{1, 1, 1, 1};
+    gems::SymbolPath(cr, band, kOrbX, kOrbY, 12.0);
+    SetSource(cr, dark ? body.Mix(white, 0.75) : body.Shade(0.25));
+    cairo_set_line_width(cr, 2.0);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
+    gems::SymbolPath(cr, band, kOrbX, kOrbY, 12.0);
+    SetSource(cr, dark ? body.Shade(lit ? 0.45 : 0.3)
+                       : body.Shade(1.6).Mix(white, lit ? 0.85 : 0.6));
+    cairo_fill(cr);
     for (int i = 0; i < 3; ++i) {
       const double angle = 2.0 * M_PI * (frame / static_cast<double>(kSparkleFrames) + i / 3.0);
       const double x = kOrbX + 8.0 * std::cos(angle);
