@@ -137,6 +137,7 @@ void DrawSlot(cairo_t* cr, const Rect& rect) {
   cairo_set_source(cr, edge);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
+  cairo_pattern_destroy(edge);
   cairo_restore(cr);
 }
 

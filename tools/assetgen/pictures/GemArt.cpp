@@ -159,6 +159,7 @@ void DrawSpecular(cairo_t* cr) {
   cairo_set_source(cr, glare);
   cairo_arc(cr, 6.5, 6.0, 4.5, 0, 2 * M_PI);
   cairo_fill(cr);
+  cairo_pattern_destroy(glare);
   cairo_restore(cr);
 }
 
