@@ -251,7 +251,7 @@ Picture Grey(const Picture& picture) {
   for (int y = 0; y < picture.Height(); ++y) {
     for (int x = 0; x < picture.Width(); ++x) {
       const Rgba8 p = picture.At(x, y);
-      const auto l = static_cast<uint8_t>(std::lround(0.2126 * p.r + 0.7152 * p.g + 0.0722 * p.b));
+      const auto l = static_cast<uint8_t>(std::lround(Luma(p)));
       result.Set(x, y, Rgba8{l, l, l, p.a});
     }
   }

@@ -19,6 +19,12 @@ Colour Colour::Shade(double factor) const {
   return Colour{r + (1.0 - r) * t, g + (1.0 - g) * t, b + (1.0 - b) * t, a};
 }
 
+double Luma(Rgba8 pixel) { return 0.2126 * pixel.r + 0.7152 * pixel.g + 0.0722 * pixel.b; }
+
+double Luma(const Colour& colour) {
+  return 255.0 * (0.2126 * colour.r + 0.7152 * colour.g + 0.0722 * colour.b);
+}
+
 void SetSource(cairo_t* cr, const Colour& colour) {
   cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
 }

@@ -35,6 +35,11 @@ struct Rgba8 {
   bool operator==(const Rgba8&) const = default;
 };
 
+// The brightness a greyscale picture gives a colour, 0 to 255 (Rec. 709 weights on the
+// stored, gamma-encoded channels, as image tools convert to grey).
+double Luma(Rgba8 pixel);
+double Luma(const Colour& colour);
+
 struct CairoDestroyer {
   void operator()(cairo_t* cr) const { cairo_destroy(cr); }
 };

@@ -29,13 +29,13 @@ inline constexpr Colour kGlow = Colour::Hex(0xFFF6D8);       // highlight glow o
 // The seven gem colours by `Cell` value 0 to 6, and the stone (7).
 inline constexpr int kGemColourCount = 7;
 inline constexpr Colour kGemColours[kGemColourCount] = {
-    Colour::Hex(0xE8283C),  // 0 ruby
-    Colour::Hex(0xFF9A1F),  // 1 amber
-    Colour::Hex(0xFFE13A),  // 2 citrine
-    Colour::Hex(0x3CCB4A),  // 3 emerald
-    Colour::Hex(0x2BD4E8),  // 4 aquamarine
-    Colour::Hex(0x3466F0),  // 5 sapphire
-    Colour::Hex(0xB147E6),  // 6 amethyst
+    Colour::Hex(0x9E0A24),  // 0 ruby
+    Colour::Hex(0xE07C18),  // 1 amber
+    Colour::Hex(0xFFFC6C),  // 2 citrine
+    Colour::Hex(0x48E072),  // 3 emerald
+    Colour::Hex(0x88F4FE),  // 4 aquamarine
+    Colour::Hex(0x020A3C),  // 5 sapphire
+    Colour::Hex(0x9838E0),  // 6 amethyst
 };
 inline constexpr Colour kStoneColour = Colour::Hex(0x8C8478);
 

@@ -137,6 +137,7 @@ void DrawSlot(cairo_t* cr, const Rect& rect) {
   cairo_set_source(cr, edge);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
+  cairo_pattern_destroy(edge);
   cairo_restore(cr);
 }
 
@@ -217,23 +218,22 @@ void DrawButtonSymbol(cairo_t* cr, Button button, double cx, double cy, ButtonLo
     const double grow = pass == 0 ? 2.5 : 0.0;
     SetSource(cr, ink);
     switch (button) {
-      case kNewGame: {  // a circular arrow: start again
-        cairo_new_path(cr);
-        cairo_arc(cr, 0, 0, 11, -0.3 * M_PI, 1.35 * M_PI);
+      case kNewGame:  // a house: the game is left for the main menu
+        cairo_move_to(cr, -12.5, -0.5);
+        cairo_line_to(cr, 0, -12);
+        cairo_line_to(cr, 12.5, -0.5);
         cairo_set_line_width(cr, 4.0 + grow);
         cairo_stroke(cr);
-        const double a = -0.3 * M_PI;
-        const double hx = 11 * std::cos(a);
-        const double hy = 11 * std::sin(a);
-        cairo_move_to(cr, hx + 7, hy + 1);
-        cairo_line_to(cr, hx - 1, hy - 7);
-        cairo_line_to(cr, hx - 2, hy + 4);
-        cairo_close_path(cr);
-        cairo_set_line_width(cr, 1.5 + grow);
-        cairo_stroke_preserve(cr);
+        cairo_move_to(cr, -8, -3);
+        cairo_line_to(cr, -8, 10);
+        cairo_line_to(cr, 8, 10);
+        cairo_line_to(cr, 8, -3);
+        cairo_set_line_width(cr, 3.5 + grow);
+        cairo_stroke(cr);
+        // The door, open at the foot of the walls.
+        cairo_rectangle(cr, -2.5 - grow / 2.0, 2.0 - grow / 2.0, 5.0 + grow, 8.0 + grow / 2.0);
         cairo_fill(cr);
         break;
-      }
       case kPause:  // two bars
         for (double x : {-5.5, 5.5}) {
           cairo_move_to(cr, x, -9);

@@ -1,5 +1,6 @@
 #include "pictures/GemArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Random.h"
@@ -19,6 +20,17 @@ constexpr double kTable = 7.0;
 constexpr double kTableSize = 16.0;
 constexpr double kCentreX = 15.0;
 constexpr double kCentreY = 15.0;
+// The symbol fills most of the table, so that its shape reads at a glance.
+constexpr double kSymbolSize = 16.0;
+constexpr double kSymbolRing = 2.2;  // width of the contrasting ring around the symbol
+
+// The body colour lit by factor: the channels scale together, so that a dark gem's light
+// side stays deep and saturated instead of washing toward white (which would pull every gem
+// toward the same grey).
+Colour Lit(const Colour& c, double factor) {
+  return Colour{std::min(1.0, c.r * factor), std::min(1.0, c.g * factor),
+                std::min(1.0, c.b * factor), c.a};
+}
 
 void AddStop(cairo_pattern_t* pattern, double offset, const Colour& c) {
   cairo_pattern_add_color_stop_rgba(pattern, offset, c.r, c.g, c.b, c.a);
@@ -77,7 +89,6 @@ void TablePath(cairo_t* cr) {
 }
 
 void DrawSymbol(cairo_t* cr, int colour, const Colour& body, const GemLight& light) {
-  const double size = 12.0;
   const double cx = kCentreX;
   const double cy = kCentreY + 0.3;
   cairo_save(cr);
@@ -91,21 +102,27 @@ void DrawSymbol(cairo_t* cr, int colour, const Colour& body, const GemLight& lig
     cairo_fill(cr);
     cairo_pattern_destroy(halo);
   }
-  // Engraved: a dark copy down and right, the light symbol on top.
-  SymbolPath(cr, colour, cx + 0.8, cy + 0.9, size);
-  SetSource(cr, body.Shade(0.3).WithAlpha(0.85));
-  cairo_fill(cr);
-  SymbolPath(cr, colour, cx, cy, size);
-  const Colour face = body.Shade(1.55).Mix(Colour{1, 1, 1, 1}, 0.35 + 0.5 * light.runeGlow);
-  cairo_pattern_t* fill = cairo_pattern_create_linear(cx - 6, cy - 6, cx + 6, cy + 6);
-  AddStop(fill, 0.0, face.Shade(1.3));
-  AddStop(fill, 1.0, face.Shade(0.85));
-  cairo_set_source(cr, fill);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(fill);
-  SetSource(cr, body.Shade(0.35).WithAlpha(0.7));
-  cairo_set_line_width(cr, 0.6);
+  // The sign is ringed in the body's own extreme, so that it stands out sharply while the
+  // gem as a whole keeps its brightness.
+  const bool dark = SymbolIsDark(colour);
+  SymbolPath(cr, colour, cx, cy, kSymbolSize);
+  SetSource(cr, dark ? body.Mix(Colour{1, 1, 1, 1}, 0.7) : body.Shade(0.2));
+  cairo_set_line_width(cr, kSymbolRing);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
+  SymbolPath(cr, colour, cx, cy, kSymbolSize);
+  if (dark) {
+    SetSource(cr, body.Shade(0.3 + 0.15 * light.runeGlow));
+    cairo_fill(cr);
+  } else {
+    const Colour face = body.Mix(Colour{1, 1, 1, 1}, 0.72 + 0.28 * light.runeGlow);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(cx - 6, cy - 6, cx + 6, cy + 6);
+    AddStop(fill, 0.0, face.Shade(1.3));
+    AddStop(fill, 1.0, face.Shade(0.92));
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+  }
   cairo_restore(cr);
 }
 
@@ -142,6 +159,7 @@ void DrawSpecular(cairo_t* cr) {
   cairo_set_source(cr, glare);
   cairo_arc(cr, 6.5, 6.0, 4.5, 0, 2 * M_PI);
   cairo_fill(cr);
+  cairo_pattern_destroy(glare);
   cairo_restore(cr);
 }
 
@@ -184,18 +202,18 @@ void DrawGem(cairo_t* cr, int colour, const GemLight& light) {
   cairo_push_group(cr);
   // Body, brighter at the top left.
   cairo_pattern_t* fill = cairo_pattern_create_linear(3, 2, 27, 28);
-  AddStop(fill, 0.0, body.Shade(1.3));
+  AddStop(fill, 0.0, Lit(body, 1.25));
   AddStop(fill, 0.5, body);
-  AddStop(fill, 1.0, body.Shade(0.5));
+  AddStop(fill, 1.0, body.Shade(0.78));
   cairo_set_source(cr, fill);
   cairo_paint(cr);
   cairo_pattern_destroy(fill);
-  DrawBevel(cr, 0.38, 0.16);
+  DrawBevel(cr, 0.2, 0.09);
   // The table: a lit dome of the gem colour.
   TablePath(cr);
   cairo_pattern_t* table = cairo_pattern_create_radial(12, 11, 1, 15, 15, 13);
-  AddStop(table, 0.0, body.Shade(1.25));
-  AddStop(table, 1.0, body.Shade(0.72));
+  AddStop(table, 0.0, Lit(body, 1.2));
+  AddStop(table, 1.0, body.Shade(0.85));
   cairo_set_source(cr, table);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(table);
@@ -263,6 +281,8 @@ void DrawStone(cairo_t* cr, const GemLight& light) {
 }
 
 }  // namespace
+
+bool SymbolIsDark(int colour) { return Luma(style::kGemColours[colour]) > 120.0; }
 
 Colour BandColour(int band) {
   return band == kStoneBand ? style::kStoneColour : style::kGemColours[band];

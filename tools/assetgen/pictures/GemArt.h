@@ -29,6 +29,9 @@ void SilhouettePath(cairo_t* cr);
 // The seven shapes differ enough to tell the colours apart without seeing colour.
 void SymbolPath(cairo_t* cr, int colour, double cx, double cy, double size);
 
+// Whether the symbol of a gem colour is drawn dark on its light body (else pale on a dark one).
+bool SymbolIsDark(int colour);
+
 // A gem of colour 0 to 6, or the stone for kStoneBand.
 void DrawPiece(cairo_t* cr, int band, const GemLight& light = {});
 

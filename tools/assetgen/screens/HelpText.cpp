@@ -8,6 +8,7 @@
 #include "core/Style.h"
 #include "pictures/GemArt.h"
 #include "pictures/RankArt.h"
+#include "pictures/SpecialArt.h"
 #include "screens/ChoiceIcons.h"
 #include "screens/ScoreList.h"
 #include "screens/ScreenArt.h"
@@ -93,6 +94,15 @@ class HelpWriter {
   cairo_t* cr_;
   double y_ = 4.0;
 };
+
+// A special piece as the board shows it at rest, size pixels square at (x, y).
+void DrawSpecial(cairo_t* cr, int band, double x, double y, double size) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, size / gems::kCell, size / gems::kCell);
+  specials::DrawSpecialPiece(cr, band, 2, false);
+  cairo_restore(cr);
+}
 
 void DrawGemRow(cairo_t* cr, int band, int count, double x, double y, double size) {
   for (int i = 0; i < count; ++i) DrawGem(cr, band, x + i * size, y, size);
@@ -256,12 +266,14 @@ Picture DrawHelpText() {
   help.Illustrated(iconBox, iconBox,
                    "A colour remover bears the sign of one gem colour. Click it, and every gem "
                    "of that colour leaves the board: one point for each.",
-                   [cr](double x, double y) { DrawGem(cr, 4, x, y + 2, 34); });
+                   [cr](double x, double y) { DrawSpecial(cr, 4, x, y + 2, 34); });
 
   help.Illustrated(iconBox, iconBox,
                    "An area bomb blasts the square of 9 by 9 cells around it, stones included: "
                    "one point for every piece.",
-                   [cr](double x, double y) { DrawGem(cr, 6, x, y + 2, 34); });
+                   [cr](double x, double y) {
+                     DrawSpecial(cr, specials::kBombBand, x, y + 2, 34);
+                   });
   help.Paragraph(
       "A colour remover or a bomb that is pushed into the top two rows goes off by itself.");
 
