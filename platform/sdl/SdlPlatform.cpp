@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "platform/ImageFiles.h"
 #include "platform/sdl/Alerts.h"
@@ -81,6 +83,10 @@ void SdlPlatform::WaitMessage() {
 
 void SdlPlatform::SetTimer(int id, uint32_t intervalMs) {
   queue_.Timers().Set(id, intervalMs, GetTickCount());
+}
+
+void SdlPlatform::SleepMicroseconds(uint32_t us) {
+  std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 
 int64_t SdlPlatform::QueryPerformanceCounter() {

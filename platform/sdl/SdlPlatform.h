@@ -33,6 +33,7 @@ class SdlPlatform : public Platform {
   int64_t QueryPerformanceCounter() override;
   int64_t QueryPerformanceFrequency() override;
   void Sleep(uint32_t ms) override { SDL_Delay(ms); }
+  void SleepMicroseconds(uint32_t us) override;
   bool OpenAudioDevice() override { return audio_.Open(); }
   std::unique_ptr<AudioStream> OpenSound(const char* path) override;
   int MessageBox(const char* text, const char* caption, unsigned type) override;

@@ -90,6 +90,13 @@ class SdlAudioTest : public ::testing::Test {
     return error ? 0 : static_cast<long>(bytes / kFrameBytes);
   }
 
+  // Waits until the output has come to the mark: what the test has to hear has then been
+  // mixed, however slowly a loaded machine runs the mixer.
+  long WaitForOutput(long frames) const {
+    while (Mark() < frames) SDL_Delay(5);
+    return Mark();
+  }
+
   // Closes the device, which writes out the rest, and reads the left channel.
   void Finish() {
     streams.clear();
@@ -160,16 +167,15 @@ TEST_F(SdlAudioTest, ASoundThatDoesNotRepeatEndsAfterOnePass) {
 TEST_F(SdlAudioTest, RepeatChangesAPlayingStream) {
   auto sound = Open("music.wav", {{330, 0.5, 0.2}});
   ASSERT_NE(sound, nullptr);
+  const long pass = static_cast<long>(0.2 * kRate);
+  const long play = Mark();
   sound->Play();
   sound->SetRepeat(true);
-  SDL_Delay(700);
-  const long stillLooping = Mark();
+  const long stillLooping = WaitForOutput(play + kSlack + 3 * pass);
   sound->SetRepeat(false);
-  SDL_Delay(500);
-  const long end = Mark();
+  const long end = WaitForOutput(stillLooping + kSlack + 3 * pass);
   streams.push_back(std::move(sound));
   Finish();
-  const long pass = static_cast<long>(0.2 * kRate);
   EXPECT_NEAR(Peak(stillLooping - pass, stillLooping), 0.5, 0.02);
   EXPECT_EQ(Peak(stillLooping + kSlack + pass, end), 0.0);
 }

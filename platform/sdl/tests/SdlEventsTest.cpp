@@ -377,9 +377,11 @@ TEST_F(SdlPlatformTest, QueuedInputComesInOrderBeforeADueTimer) {
   EXPECT_EQ(taken[2].wParam, 1u);
 }
 
+// The clock is read before the timer starts, so however late the test runs the wait can
+// only seem longer, never shorter, than the timer's period.
 TEST_F(SdlPlatformTest, WaitingEndsWhenATimerFallsDue) {
-  platform->SetTimer(5, 30);
   const uint32_t start = platform->GetTickCount();
+  platform->SetTimer(5, 30);
   platform->WaitMessage();
   EXPECT_GE(platform->GetTickCount() - start, 30u);
   Message m;
@@ -394,6 +396,56 @@ TEST_F(SdlPlatformTest, WaitingEndsWhenInputArrives) {
   Message m;
   ASSERT_TRUE(platform->GetMessage(m));
   EXPECT_EQ(m.message, plat::WM_MOUSEWHEEL);
+}
+
+// Moves that follow one another become one at the latest position; presses, releases,
+// keys and the wheel are never merged and keep their order among the moves.
+TEST_F(SdlPlatformTest, ABurstOfPointerMovesBecomesOneAtTheLatestPosition) {
+  using plat::MakeMouseParam;
+  SetUpDisplay(true);
+  TakeAll();
+  for (int i = 0; i < 200; ++i) Push(Motion(i, i / 2));
+  Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 199, 99));
+  Push(Motion(300, 200, SDL_BUTTON_LMASK));
+  Push(Motion(301, 201, SDL_BUTTON_LMASK));
+  Push(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 301, 201));
+  Push(KeyEvent(SDL_KEYDOWN, SDLK_p, SDL_SCANCODE_P));
+  Push(Motion(10, 20));
+  Push(Wheel(1));
+  Push(Motion(11, 21));
+  Push(Motion(640, 21));  // outside the frame: heard by no handler
+  const std::vector<Message> expected = {
+      {plat::WM_MOUSEMOVE, 0, MakeMouseParam(199, 99)},
+      {plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, MakeMouseParam(199, 99)},
+      {plat::WM_MOUSEMOVE, plat::MK_LBUTTON, MakeMouseParam(301, 201)},
+      {plat::WM_LBUTTONUP, 0, MakeMouseParam(301, 201)},
+      {plat::WM_KEYDOWN, 0x50, 1},
+      {plat::WM_MOUSEMOVE, 0, MakeMouseParam(10, 20)},
+      {plat::WM_MOUSEWHEEL, kWheelUp, 0},
+      {plat::WM_MOUSEMOVE, 0, MakeMouseParam(11, 21)},
+  };
+  const std::vector<Message> taken = TakeAll();
+  ASSERT_EQ(taken.size(), expected.size());
+  for (size_t i = 0; i < taken.size(); ++i) {
+    EXPECT_EQ(taken[i].message, expected[i].message) << "#" << i;
+    EXPECT_EQ(taken[i].wParam, expected[i].wParam) << "#" << i;
+    EXPECT_EQ(taken[i].lParam, expected[i].lParam) << "#" << i;
+  }
+}
+
+// A move that arrives after the game has looked at the pending move replaces it: the game
+// takes the newest position, and still only one move.
+TEST_F(SdlPlatformTest, AMoveArrivingWhileOneIsPendingReplacesIt) {
+  SetUpDisplay(true);
+  TakeAll();
+  Push(Motion(5, 5));
+  Message m;
+  ASSERT_TRUE(platform->PeekMessage(m));
+  EXPECT_EQ(m.lParam, plat::MakeMouseParam(5, 5));
+  Push(Motion(6, 7));
+  const std::vector<Message> taken = TakeAll();
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].lParam, plat::MakeMouseParam(6, 7));
 }
 
 struct ScaledPoint {
