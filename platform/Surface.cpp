@@ -11,6 +11,21 @@ bool Inside(const Rect& r, int width, int height) {
          r.left < r.right && r.top < r.bottom;
 }
 
+// A keyed row: source pixels of raw value 0 leave the destination as it is. Whole pixels
+// are tested and the result written back unconditionally, which the compiler turns into
+// vector blends; the border drawn over every game screen is most of a frame's drawing.
+template <typename Pixel>
+void CopyKeyedRow(uint8_t* to, const uint8_t* from, int count) {
+  for (int i = 0; i < count; ++i) {
+    Pixel source;
+    Pixel dest;
+    std::memcpy(&source, from + i * sizeof(Pixel), sizeof(Pixel));
+    std::memcpy(&dest, to + i * sizeof(Pixel), sizeof(Pixel));
+    dest = source != 0 ? source : dest;
+    std::memcpy(to + i * sizeof(Pixel), &dest, sizeof(Pixel));
+  }
+}
+
 }  // namespace
 
 Surface::Surface(int width, int height, int bitsPerPixel)
@@ -32,7 +47,7 @@ int32_t Surface::Lock(uint8_t*& pixels, int& pitch) {
 void Surface::Unlock() {
   if (!locked_) return;
   locked_ = false;
-  Changed();
+  Changed(Rect{0, 0, width_, height_});
 }
 
 int32_t Surface::Restore() {
@@ -82,13 +97,13 @@ int32_t Surface::BltFast(int x, int y, const Surface& source, const Rect& source
       std::memcpy(to, from, static_cast<size_t>(sourceRect.Width()) * bytes);
       continue;
     }
-    for (int column = 0; column < sourceRect.Width(); ++column) {
-      bool black = true;
-      for (int b = 0; b < bytes; ++b) black = black && from[column * bytes + b] == 0;
-      if (!black) std::memcpy(to + column * bytes, from + column * bytes, bytes);
+    if (bytes == 2) {
+      CopyKeyedRow<uint16_t>(to, from, sourceRect.Width());
+    } else {
+      CopyKeyedRow<uint32_t>(to, from, sourceRect.Width());
     }
   }
-  Changed();
+  Changed(dest);
   return DD_OK;
 }
 
@@ -109,14 +124,14 @@ int32_t Surface::Blt(const Rect& dest, const Surface& source, const Rect* source
       SetPixel(dest.left + column, dest.top + row, source.Pixel(sx, sy));
     }
   }
-  Changed();
+  Changed(dest);
   return DD_OK;
 }
 
 void Surface::SwapPixels(Surface& other) {
   pixels_.swap(other.pixels_);
-  Changed();
-  other.Changed();
+  Changed(Rect{0, 0, width_, height_});
+  other.Changed(Rect{0, 0, other.width_, other.height_});
 }
 
 uint32_t PackPixel(int bitsPerPixel, uint8_t red, uint8_t green, uint8_t blue) {

@@ -68,9 +68,9 @@ class Surface {
   void FailLocks(int32_t code) { lockFailure_ = code; }
 
  protected:
-  // Called after the picture changed through a copy or an unlock; the visible surface of a
-  // back end presents itself here.
-  virtual void Changed() {}
+  // Called after the picture changed through a copy or an unlock, with the area that may
+  // have changed; the visible surface of a back end presents itself from here.
+  virtual void Changed(const Rect& /*area*/) {}
 
  private:
   int width_;

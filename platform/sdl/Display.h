@@ -1,13 +1,16 @@
-// The game window and its display: a 640 x 480 frame shown through an SDL renderer, in a
-// window of that client size or letterboxed over the whole desktop. The surfaces behave as
-// the game's display expects: in a window a desktop-sized primary onto which the frame is
-// copied at the client area's screen position, in full screen a chain of two 16-bit
-// buffers that Flip swaps.
+// The game window and its display: a 640 x 480 frame copied onto the window's own surface,
+// in a window of that client size (a plain copy, row for row) or scaled and letterboxed
+// over the whole desktop. No renderer is involved, so no rasteriser threads run for what is
+// only a copy. Only the rows that differ from the frame last shown are sent to the screen;
+// an unchanged frame sends nothing. The surfaces behave as the game's display expects: in a
+// window a desktop-sized primary onto which the frame is copied at the client area's
+// screen position, in full screen a chain of two 16-bit buffers that Flip swaps.
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/Surface.h"
 
@@ -18,22 +21,34 @@ constexpr int32_t DDERR_INVALIDMODE = MakeDisplayError(145);
 constexpr int32_t DDERR_NOEXCLUSIVEMODE = MakeDisplayError(225);
 
 // The surface the player sees. Changes only mark it; the display shows it at the next
-// message pump or Flip, so the many small copies of a progress bar cost one upload.
+// message pump or Flip. A copy of the whole frame is shown at the next pump; smaller
+// changes, such as the steps of a progress bar, at most 30 times a second.
 class VisibleSurface : public Surface {
  public:
   using Surface::Surface;
-  bool TakeChanged() {
-    const bool changed = changed_;
-    changed_ = false;
-    return changed;
+  bool HasChanged() const { return changed_; }
+  // Whether a copy covered the whole frame since the picture was last shown.
+  bool WholeFrameChanged() const { return wholeFrame_; }
+  void ClearChanged() { changed_ = wholeFrame_ = false; }
+  void MarkChanged() { changed_ = wholeFrame_ = true; }
+  // Where the frame lies on this surface.
+  void SetFrameOrigin(int x, int y) {
+    frameX_ = x;
+    frameY_ = y;
   }
-  void MarkChanged() { changed_ = true; }
 
  protected:
-  void Changed() override { changed_ = true; }
+  void Changed(const Rect& area) override {
+    changed_ = true;
+    wholeFrame_ = wholeFrame_ || (area.left <= frameX_ && area.top <= frameY_ &&
+                                  area.right >= frameX_ + 640 && area.bottom >= frameY_ + 480);
+  }
 
  private:
   bool changed_ = false;
+  bool wholeFrame_ = false;
+  int frameX_ = 0;
+  int frameY_ = 0;
 };
 
 class Display {
@@ -46,7 +61,7 @@ class Display {
   Display& operator=(const Display&) = delete;
   ~Display() { DestroyWindow(); }
 
-  // The window titled "Quellmar" with its renderer; created hidden.
+  // The window titled "Quellmar"; created hidden.
   void CreateWindow(bool windowed);
   void DestroyWindow();
   void ShowWindow();
@@ -75,12 +90,26 @@ class Display {
   void PresentIfChanged();
   void Invalidate();
 
+  // Where the frame lies in the window, in window pixels: the whole client area in a
+  // window of the frame's size, the largest centred rectangle of the frame's shape else.
+  SDL_Rect FrameArea() const;
+  // A point of the window in frame pixels; false outside the frame.
+  bool ToFramePixels(int windowX, int windowY, int& frameX, int& frameY) const;
+  // How many times the screen was sent a new picture.
+  long PresentCount() const { return presents_; }
+
  private:
   bool Present();
+  // Sends frame rows [top, bottom) to the window surface at its letterboxed place.
+  void CopyRows(SDL_Surface* target, const SDL_Rect& area, const uint8_t* frame, int pitch,
+                int top, int bottom);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  // The frame as last shown, to find the rows that changed; empty when the window has to be
+  // drawn anew (first frame, new size, lost picture).
+  std::vector<uint8_t> shown_;
+  Uint64 lastPresentMs_ = 0;
+  long presents_ = 0;
   SDL_Rect desktop_{0, 0, kFrameWidth, kFrameHeight};
   bool windowed_ = true;
   bool open_ = false;

@@ -62,6 +62,8 @@ class SdlPlatform : public Platform {
 
   // The game window, for tests and tools that look at what it shows; null without one.
   SDL_Window* Window() const { return display_.Window(); }
+  // How many pictures the window was sent, for tests and tools that count them.
+  long PresentCount() const { return display_.PresentCount(); }
 
  private:
   // Ends SDL after every other member has let go of it.
