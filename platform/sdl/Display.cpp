@@ -85,6 +85,9 @@ void Display::ClientOrigin(int& x, int& y) {
     x = std::clamp(x - desktop_.x, 0, std::max(desktop_.w - kFrameWidth, 0));
     y = std::clamp(y - desktop_.y, 0, std::max(desktop_.h - kFrameHeight, 0));
   }
+  // The primary at the new place may hold rows that equal the next frame but were never
+  // shown: the window is drawn anew.
+  if (x != originX_ || y != originY_) redraw_ = true;
   originX_ = x;
   originY_ = y;
   if (primary_ != nullptr && !flipChain_) primary_->SetFrameOrigin(x, y);
@@ -99,7 +102,7 @@ int32_t Display::Open() {
 void Display::Close() {
   primary_.reset();
   backBuffer_.reset();
-  shown_.clear();
+  redraw_ = true;
   open_ = false;
   fullScreenLevel_ = false;
   flipChain_ = false;
@@ -126,7 +129,7 @@ int32_t Display::CreatePrimarySurface(bool flipChain, Surface*& primary) {
   if (flipChain && !fullScreenLevel_) return DDERR_NOEXCLUSIVEMODE;
   primary_.reset();
   backBuffer_.reset();
-  shown_.clear();
+  redraw_ = true;
   flipChain_ = flipChain;
   if (flipChain) {
     primary_ = std::make_unique<VisibleSurface>(kFrameWidth, kFrameHeight, 16);
@@ -164,11 +167,40 @@ int32_t Display::GetAttachedBackBuffer(Surface*& backBuffer) {
 
 int32_t Display::TestCooperativeLevel() { return open_ ? DD_OK : DDERR_GENERIC; }
 
+// Only the rows where the new frame differs from the one on the screen are sent.
 int32_t Display::Flip() {
   if (!flipChain_ || primary_ == nullptr) return DDERR_NOTFLIPPABLE;
   if (primary_->IsLost() || backBuffer_->IsLost()) return DDERR_SURFACELOST;
+  uint8_t* shown = nullptr;
+  uint8_t* next = nullptr;
+  int pitch = 0;
+  int top = 0, bottom = kFrameHeight;
+  if (primary_->Lock(shown, pitch) == DD_OK && backBuffer_->Lock(next, pitch) == DD_OK) {
+    const size_t rowBytes = static_cast<size_t>(kFrameWidth) * 2;
+    auto same = [&](int row) {
+      return std::memcmp(shown + static_cast<size_t>(row) * pitch,
+                         next + static_cast<size_t>(row) * pitch, rowBytes) == 0;
+    };
+    while (top < kFrameHeight && same(top)) ++top;
+    while (bottom > top && same(bottom - 1)) --bottom;
+    backBuffer_->Unlock();
+    primary_->Unlock();
+  }
+  // Rows changed on the primary and not yet shown are sent as well.
+  if (primary_->HasChanged()) {
+    int pendingTop = 0, pendingBottom = 0;
+    primary_->TakeChangedRows(pendingTop, pendingBottom);
+    if (top >= bottom) {
+      top = pendingTop;
+      bottom = pendingBottom;
+    } else {
+      top = std::min(top, pendingTop);
+      bottom = std::max(bottom, pendingBottom);
+    }
+  }
   primary_->SwapPixels(*backBuffer_);
-  return Present() ? DD_OK : DDERR_GENERIC;
+  primary_->ClearChanged();
+  return Present(top, bottom) ? DD_OK : DDERR_GENERIC;
 }
 
 void Display::PresentIfChanged() {
@@ -176,11 +208,13 @@ void Display::PresentIfChanged() {
   if (!primary_->WholeFrameChanged() && SDL_GetTicks64() - lastPresentMs_ < kPartialPresentMs) {
     return;  // shown with a later pump
   }
-  Present();
+  int top = 0, bottom = 0;
+  primary_->TakeChangedRows(top, bottom);
+  Present(top, bottom);
 }
 
 void Display::Invalidate() {
-  shown_.clear();
+  redraw_ = true;
   if (primary_ != nullptr) primary_->MarkChanged();
 }
 
@@ -204,7 +238,12 @@ bool Display::ToFramePixels(int windowX, int windowY, int& frameX, int& frameY) 
   return true;
 }
 
-bool Display::Present() {
+bool Display::Present(int top, int bottom) {
+  if (redraw_) {
+    top = 0;
+    bottom = kFrameHeight;
+  }
+  if (top >= bottom) return true;  // the screen already shows this frame
   SDL_Surface* target = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
   uint8_t* pixels = nullptr;
   int pitch = 0;
@@ -213,35 +252,19 @@ bool Display::Present() {
     return false;
   }
   const int bytes = primary_->BitsPerPixel() / 8;
-  const size_t rowBytes = static_cast<size_t>(kFrameWidth) * bytes;
   const int x = flipChain_ ? 0 : originX_;
   const int y = flipChain_ ? 0 : originY_;
   const uint8_t* frame = pixels + static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * bytes;
-  auto sameRow = [&](int row) {
-    return std::memcmp(frame + static_cast<size_t>(row) * pitch, &shown_[row * rowBytes],
-                       rowBytes) == 0;
-  };
-  const bool redraw = shown_.size() != kFrameHeight * rowBytes;
-  int top = 0, bottom = kFrameHeight;
-  if (!redraw) {
-    while (top < kFrameHeight && sameRow(top)) ++top;
-    while (bottom > top && sameRow(bottom - 1)) --bottom;
-  } else {
-    shown_.assign(kFrameHeight * rowBytes, 0);
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-  }
-  for (int row = top; row < bottom; ++row) {
-    std::memcpy(&shown_[row * rowBytes], frame + static_cast<size_t>(row) * pitch, rowBytes);
-  }
+  if (redraw_) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   const SDL_Rect area = FrameArea();
-  if (top < bottom) CopyRows(target, area, frame, pitch, top, bottom);
+  CopyRows(target, area, frame, pitch, top, bottom);
   primary_->Unlock();
   primary_->ClearChanged();  // the unlock above is no change of the picture
-  if (top == bottom) return true;  // the screen already shows this frame
   const int first = (top * area.h + kFrameHeight - 1) / kFrameHeight;
   const int last = (bottom * area.h + kFrameHeight - 1) / kFrameHeight;
-  const SDL_Rect changed = redraw ? SDL_Rect{0, 0, target->w, target->h}
-                                  : SDL_Rect{area.x, area.y + first, area.w, last - first};
+  const SDL_Rect changed = redraw_ ? SDL_Rect{0, 0, target->w, target->h}
+                                   : SDL_Rect{area.x, area.y + first, area.w, last - first};
+  redraw_ = false;
   if (SDL_UpdateWindowSurfaceRects(window_, &changed, 1) != 0) {
     LogSdlFailure("presenting the frame");
     return false;

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -20,17 +21,32 @@ namespace plat {
 constexpr int32_t DDERR_INVALIDMODE = MakeDisplayError(145);
 constexpr int32_t DDERR_NOEXCLUSIVEMODE = MakeDisplayError(225);
 
-// The surface the player sees. Changes only mark it; the display shows it at the next
-// message pump or Flip. A copy of the whole frame is shown at the next pump; smaller
-// changes, such as the steps of a progress bar, at most 30 times a second.
+// The surface the player sees. Changes only mark it, with the rows they touched; the
+// display shows it at the next message pump or Flip. A copy of the whole frame is shown at
+// the next pump; smaller changes, such as the steps of a progress bar, at most 30 times a
+// second. Copying onto it what it already shows changes nothing.
 class VisibleSurface : public Surface {
  public:
-  using Surface::Surface;
-  bool HasChanged() const { return changed_; }
+  VisibleSurface(int width, int height, int bitsPerPixel) : Surface(width, height, bitsPerPixel) {
+    ReportOnlyRealChanges();
+  }
+  bool HasChanged() const { return changedTop_ < changedBottom_; }
   // Whether a copy covered the whole frame since the picture was last shown.
   bool WholeFrameChanged() const { return wholeFrame_; }
-  void ClearChanged() { changed_ = wholeFrame_ = false; }
-  void MarkChanged() { changed_ = wholeFrame_ = true; }
+  // The changed rows of the frame, [top, bottom), and no change any more.
+  void TakeChangedRows(int& top, int& bottom) {
+    top = std::max(changedTop_ - frameY_, 0);
+    bottom = std::min(changedBottom_ - frameY_, 480);
+    ClearChanged();
+  }
+  void ClearChanged() {
+    changedTop_ = changedBottom_ = 0;
+    wholeFrame_ = false;
+  }
+  void MarkChanged() {
+    const Rect frame{frameX_, frameY_, frameX_ + 640, frameY_ + 480};
+    Changed(frame, frame);
+  }
   // Where the frame lies on this surface.
   void SetFrameOrigin(int x, int y) {
     frameX_ = x;
@@ -38,14 +54,22 @@ class VisibleSurface : public Surface {
   }
 
  protected:
-  void Changed(const Rect& area) override {
-    changed_ = true;
-    wholeFrame_ = wholeFrame_ || (area.left <= frameX_ && area.top <= frameY_ &&
-                                  area.right >= frameX_ + 640 && area.bottom >= frameY_ + 480);
+  void Changed(const Rect& area, const Rect& copy) override {
+    if (area.bottom <= frameY_ || area.top >= frameY_ + 480) return;  // off the frame
+    if (!HasChanged()) {
+      changedTop_ = area.top;
+      changedBottom_ = area.bottom;
+    } else {
+      changedTop_ = std::min(changedTop_, area.top);
+      changedBottom_ = std::max(changedBottom_, area.bottom);
+    }
+    wholeFrame_ = wholeFrame_ || (copy.left <= frameX_ && copy.top <= frameY_ &&
+                                  copy.right >= frameX_ + 640 && copy.bottom >= frameY_ + 480);
   }
 
  private:
-  bool changed_ = false;
+  int changedTop_ = 0;
+  int changedBottom_ = 0;
   bool wholeFrame_ = false;
   int frameX_ = 0;
   int frameY_ = 0;
@@ -99,15 +123,15 @@ class Display {
   long PresentCount() const { return presents_; }
 
  private:
-  bool Present();
+  // Sends frame rows [top, bottom) of the primary to the screen.
+  bool Present(int top, int bottom);
   // Sends frame rows [top, bottom) to the window surface at its letterboxed place.
   void CopyRows(SDL_Surface* target, const SDL_Rect& area, const uint8_t* frame, int pitch,
                 int top, int bottom);
 
   SDL_Window* window_ = nullptr;
-  // The frame as last shown, to find the rows that changed; empty when the window has to be
-  // drawn anew (first frame, new size, lost picture).
-  std::vector<uint8_t> shown_;
+  // The window has to be drawn anew, bars and all: first frame, new size, lost picture.
+  bool redraw_ = true;
   Uint64 lastPresentMs_ = 0;
   long presents_ = 0;
   SDL_Rect desktop_{0, 0, kFrameWidth, kFrameHeight};
