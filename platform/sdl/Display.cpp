@@ -171,6 +171,10 @@ int32_t Display::TestCooperativeLevel() { return open_ ? DD_OK : DDERR_GENERIC; 
 int32_t Display::Flip() {
   if (!flipChain_ || primary_ == nullptr) return DDERR_NOTFLIPPABLE;
   if (primary_->IsLost() || backBuffer_->IsLost()) return DDERR_SURFACELOST;
+  // Rows changed on the primary and not yet shown are sent as well.
+  int pendingTop = 0, pendingBottom = 0;
+  const bool pending = primary_->HasChanged();
+  primary_->TakeChangedRows(pendingTop, pendingBottom);
   uint8_t* shown = nullptr;
   uint8_t* next = nullptr;
   int pitch = 0;
@@ -186,10 +190,7 @@ int32_t Display::Flip() {
     backBuffer_->Unlock();
     primary_->Unlock();
   }
-  // Rows changed on the primary and not yet shown are sent as well.
-  if (primary_->HasChanged()) {
-    int pendingTop = 0, pendingBottom = 0;
-    primary_->TakeChangedRows(pendingTop, pendingBottom);
+  if (pending) {
     if (top >= bottom) {
       top = pendingTop;
       bottom = pendingBottom;
@@ -275,34 +276,51 @@ bool Display::Present(int top, int bottom) {
 }
 
 // Window rows whose nearest frame row lies in [top, bottom), each pixel the nearest frame
-// pixel; at 1:1 in the window's own layout, a copy of each row.
+// pixel; at 1:1 in the window's own layout, a copy of each row. A frame row is widened
+// once and each window row made from it once; the rows that repeat it are copies.
 void Display::CopyRows(SDL_Surface* target, const SDL_Rect& area, const uint8_t* frame,
                        int pitch, int top, int bottom) {
   const int bytes = primary_->BitsPerPixel() / 8;
   const bool direct = IsRgb888(target->format->format);
   const int first = (top * area.h + kFrameHeight - 1) / kFrameHeight;
   const int last = std::min((bottom * area.h + kFrameHeight - 1) / kFrameHeight, area.h);
-  std::vector<uint32_t> row(static_cast<size_t>(area.w));
-  std::vector<int> columns(static_cast<size_t>(area.w));
-  for (int dx = 0; dx < area.w; ++dx) columns[static_cast<size_t>(dx)] = dx * kFrameWidth / area.w;
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-  for (int dy = first; dy < last; ++dy) {
-    const uint8_t* from = frame + static_cast<size_t>(dy * kFrameHeight / area.h) * pitch;
-    auto* to = static_cast<uint8_t*>(target->pixels) +
-               static_cast<size_t>(area.y + dy) * target->pitch +
-               static_cast<size_t>(area.x) * target->format->BytesPerPixel;
-    if (direct && bytes == 4 && area.w == kFrameWidth) {
-      std::memcpy(to, from, static_cast<size_t>(kFrameWidth) * 4);
-      continue;
+  auto windowRow = [&](int dy) {
+    return static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(area.y + dy) * target->pitch +
+           static_cast<size_t>(area.x) * target->format->BytesPerPixel;
+  };
+  if (direct && bytes == 4 && area.w == kFrameWidth && area.h == kFrameHeight) {
+    for (int row = top; row < bottom; ++row) {
+      std::memcpy(windowRow(row), frame + static_cast<size_t>(row) * pitch,
+                  static_cast<size_t>(kFrameWidth) * 4);
     }
-    for (int dx = 0; dx < area.w; ++dx) {
-      row[static_cast<size_t>(dx)] = ToRgb888(from, columns[static_cast<size_t>(dx)], bytes);
-    }
-    if (direct) {
-      std::memcpy(to, row.data(), row.size() * 4);
-    } else {
-      SDL_ConvertPixels(area.w, 1, SDL_PIXELFORMAT_RGB888, row.data(), area.w * 4,
-                        target->format->format, to, target->pitch);
+  } else {
+    columns_.resize(static_cast<size_t>(area.w));
+    for (int dx = 0; dx < area.w; ++dx) columns_[static_cast<size_t>(dx)] = dx * kFrameWidth / area.w;
+    wide_.resize(kFrameWidth);
+    scaled_.resize(static_cast<size_t>(area.w));
+    int made = -1;  // the window row that holds the last scaled frame row
+    int madeFrom = -1;
+    for (int dy = first; dy < last; ++dy) {
+      const int sy = dy * kFrameHeight / area.h;
+      uint8_t* to = windowRow(dy);
+      if (sy == madeFrom) {
+        std::memcpy(to, windowRow(made), static_cast<size_t>(area.w) * target->format->BytesPerPixel);
+        continue;
+      }
+      const uint8_t* from = frame + static_cast<size_t>(sy) * pitch;
+      for (int x = 0; x < kFrameWidth; ++x) wide_[static_cast<size_t>(x)] = ToRgb888(from, x, bytes);
+      for (int dx = 0; dx < area.w; ++dx) {
+        scaled_[static_cast<size_t>(dx)] = wide_[static_cast<size_t>(columns_[static_cast<size_t>(dx)])];
+      }
+      if (direct) {
+        std::memcpy(to, scaled_.data(), scaled_.size() * 4);
+      } else {
+        SDL_ConvertPixels(area.w, 1, SDL_PIXELFORMAT_RGB888, scaled_.data(), area.w * 4,
+                          target->format->format, to, target->pitch);
+      }
+      made = dy;
+      madeFrom = sy;
     }
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);

@@ -130,6 +130,11 @@ class Display {
                 int top, int bottom);
 
   SDL_Window* window_ = nullptr;
+  // Scratch rows of the scaled copy: the source column of each window column, a frame row
+  // widened to 32 bits, a window row.
+  std::vector<int> columns_;
+  std::vector<uint32_t> wide_;
+  std::vector<uint32_t> scaled_;
   // The window has to be drawn anew, bars and all: first frame, new size, lost picture.
   bool redraw_ = true;
   Uint64 lastPresentMs_ = 0;
