@@ -62,6 +62,9 @@ class SdlPlatform : public Platform {
 
   // The game window, for tests and tools that look at what it shows; null without one.
   SDL_Window* Window() const { return display_.Window(); }
+  // Sound files of at least this many bytes are read as they play (the music); tests
+  // lower it to hear short files that way.
+  void StreamSoundsFrom(long bytes) { audio_.StreamSoundsFrom(bytes); }
   // How many pictures the window was sent, for tests and tools that count them.
   long PresentCount() const { return display_.PresentCount(); }
 
