@@ -1,8 +1,9 @@
 // The sound streams of the SDL platform, heard through SDL's "disk" audio driver, which
 // writes the mixed output to a file in real time, in the format the device was opened
 // with: 16-bit stereo at 44.1 kHz. Each test plays short sines made here and reads back
-// what the player would have heard, once with the sounds held whole and once with them
-// read from their files as they play, as the music is.
+// what the player would have heard, once with each sound opened as the game opens it
+// (short ones held whole, long ones such as the music read from their files as they play)
+// and once with every sound read as it plays.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -312,9 +313,9 @@ TEST_P(SdlAudioTest, TheGameMusicIsHeardSampleForSample) {
       << "the first second of the music differs from the file";
 }
 
-INSTANTIATE_TEST_SUITE_P(HeldWholeOrRead, SdlAudioTest, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(OpenedBothWays, SdlAudioTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& param) {
-                           return param.param ? "ReadAsItPlays" : "HeldWhole";
+                           return param.param ? "AllReadAsTheyPlay" : "AsTheGameOpensThem";
                          });
 
 TEST(SdlAudioDeviceTest, NoDeviceMakesOpeningFailAndGivesNoStreams) {
