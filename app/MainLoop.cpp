@@ -59,9 +59,10 @@ void Game::PaceLoop(int maximumRate) {
     if (static_cast<float>(maximumRate) + 0.5f >= limiter.MeasuredRate) break;
     if (limiter.SleepWhileWaiting && limiter.FrameTimes[0] < threshold &&
         limiter.FrameTimes[1] < threshold && limiter.FrameTimes[2] < threshold) {
-      const double remainingTicks =
-          static_cast<double>(threshold) * ticksPerFrame - static_cast<double>(limiter.Now - limiter.Last);
-      const double remainingUs = std::ceil(remainingTicks * 1e6 / static_cast<double>(limiter.Frequency));
+      const double remainingTicks = static_cast<double>(threshold) * ticksPerFrame -
+                                    static_cast<double>(limiter.Now - limiter.Last);
+      const double remainingUs =
+          std::ceil(remainingTicks * 1e6 / static_cast<double>(limiter.Frequency));
       if (remainingUs >= 1.0) P.SleepMicroseconds(static_cast<uint32_t>(remainingUs));
     }
   }

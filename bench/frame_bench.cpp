@@ -117,7 +117,8 @@ struct BusiestFrame : LoadedGame {
         s.FallOffset[r][c] = r < kBoardSize / 2 ? 12 : 0;
       }
     }
-    for (int cell = 1; cell <= kBoardSize; ++cell) s.WaitingRow[cell] = cell % 9 == 0 ? kAreaBomb : cell % 5;
+    for (int cell = 1; cell <= kBoardSize; ++cell)
+      s.WaitingRow[cell] = cell % 9 == 0 ? kAreaBomb : cell % 5;
     s.DropStage = 4;
     s.HoverFrame = 5;
     s.MouseX = 300;

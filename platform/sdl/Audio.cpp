@@ -129,7 +129,8 @@ void Feed(int, void* stream, int length, void* data) {
         continue;
       }
     }
-    const size_t want = std::min<size_t>(state.scratch.size(), state.layout.dataBytes - state.passBytesRead);
+    const size_t want =
+        std::min<size_t>(state.scratch.size(), state.layout.dataBytes - state.passBytesRead);
     const size_t read = SDL_RWread(state.file, state.scratch.data(), 1, want);
     if (read == 0) {  // a file shorter than its header says ends its pass here
       state.passBytesRead = state.layout.dataBytes;
@@ -138,7 +139,8 @@ void Feed(int, void* stream, int length, void* data) {
     state.passBytesRead += static_cast<Uint32>(read);
     SDL_AudioStreamPut(state.converter, state.scratch.data(), static_cast<int>(read));
   }
-  if (filled < length) std::memset(out + filled, state.silence, static_cast<size_t>(length - filled));
+  if (filled < length)
+    std::memset(out + filled, state.silence, static_cast<size_t>(length - filled));
 }
 
 }  // namespace
@@ -161,7 +163,8 @@ class FileStream : public AudioStream {
     carrierSamples_.assign(static_cast<size_t>(kChunkFrames) * 4 * static_cast<size_t>(channels) *
                                (SDL_AUDIO_BITSIZE(format) / 8),
                            state_.silence);
-    carrier_ = Mix_QuickLoad_RAW(carrierSamples_.data(), static_cast<Uint32>(carrierSamples_.size()));
+    carrier_ =
+        Mix_QuickLoad_RAW(carrierSamples_.data(), static_cast<Uint32>(carrierSamples_.size()));
     SetVolume(1.0f);
   }
   ~FileStream() override {
@@ -194,8 +197,8 @@ class FileStream : public AudioStream {
   }
   void SetRepeat(bool repeat) override { state_.repeat.store(repeat); }
   void SetVolume(float volume) override {
-    Mix_Volume(channel_, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) *
-                                                      MIX_MAX_VOLUME)));
+    Mix_Volume(channel_,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   }
 
  private:

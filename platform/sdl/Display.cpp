@@ -278,15 +278,16 @@ bool Display::Present(int top, int bottom) {
 // Window rows whose nearest frame row lies in [top, bottom), each pixel the nearest frame
 // pixel; at 1:1 in the window's own layout, a copy of each row. A frame row is widened
 // once and each window row made from it once; the rows that repeat it are copies.
-void Display::CopyRows(SDL_Surface* target, const SDL_Rect& area, const uint8_t* frame,
-                       int pitch, int top, int bottom) {
+void Display::CopyRows(SDL_Surface* target, const SDL_Rect& area, const uint8_t* frame, int pitch,
+                       int top, int bottom) {
   const int bytes = primary_->BitsPerPixel() / 8;
   const bool direct = IsRgb888(target->format->format);
   const int first = (top * area.h + kFrameHeight - 1) / kFrameHeight;
   const int last = std::min((bottom * area.h + kFrameHeight - 1) / kFrameHeight, area.h);
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
   auto windowRow = [&](int dy) {
-    return static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(area.y + dy) * target->pitch +
+    return static_cast<uint8_t*>(target->pixels) +
+           static_cast<size_t>(area.y + dy) * target->pitch +
            static_cast<size_t>(area.x) * target->format->BytesPerPixel;
   };
   if (direct && bytes == 4 && area.w == kFrameWidth && area.h == kFrameHeight) {
@@ -296,7 +297,8 @@ void Display::CopyRows(SDL_Surface* target, const SDL_Rect& area, const uint8_t*
     }
   } else {
     columns_.resize(static_cast<size_t>(area.w));
-    for (int dx = 0; dx < area.w; ++dx) columns_[static_cast<size_t>(dx)] = dx * kFrameWidth / area.w;
+    for (int dx = 0; dx < area.w; ++dx)
+      columns_[static_cast<size_t>(dx)] = dx * kFrameWidth / area.w;
     wide_.resize(kFrameWidth);
     scaled_.resize(static_cast<size_t>(area.w));
     int made = -1;  // the window row that holds the last scaled frame row
@@ -305,13 +307,16 @@ void Display::CopyRows(SDL_Surface* target, const SDL_Rect& area, const uint8_t*
       const int sy = dy * kFrameHeight / area.h;
       uint8_t* to = windowRow(dy);
       if (sy == madeFrom) {
-        std::memcpy(to, windowRow(made), static_cast<size_t>(area.w) * target->format->BytesPerPixel);
+        std::memcpy(to, windowRow(made),
+                    static_cast<size_t>(area.w) * target->format->BytesPerPixel);
         continue;
       }
       const uint8_t* from = frame + static_cast<size_t>(sy) * pitch;
-      for (int x = 0; x < kFrameWidth; ++x) wide_[static_cast<size_t>(x)] = ToRgb888(from, x, bytes);
+      for (int x = 0; x < kFrameWidth; ++x)
+        wide_[static_cast<size_t>(x)] = ToRgb888(from, x, bytes);
       for (int dx = 0; dx < area.w; ++dx) {
-        scaled_[static_cast<size_t>(dx)] = wide_[static_cast<size_t>(columns_[static_cast<size_t>(dx)])];
+        scaled_[static_cast<size_t>(dx)] =
+            wide_[static_cast<size_t>(columns_[static_cast<size_t>(dx)])];
       }
       if (direct) {
         std::memcpy(to, scaled_.data(), scaled_.size() * 4);

@@ -27,6 +27,9 @@ constexpr int32_t DDERR_NOEXCLUSIVEMODE = MakeDisplayError(225);
 // second. Copying onto it what it already shows changes nothing.
 class VisibleSurface : public Surface {
  public:
+  static constexpr int kFrameWidth = 640;
+  static constexpr int kFrameHeight = 480;
+
   VisibleSurface(int width, int height, int bitsPerPixel) : Surface(width, height, bitsPerPixel) {
     ReportOnlyRealChanges();
   }
@@ -36,7 +39,7 @@ class VisibleSurface : public Surface {
   // The changed rows of the frame, [top, bottom), and no change any more.
   void TakeChangedRows(int& top, int& bottom) {
     top = std::max(changedTop_ - frameY_, 0);
-    bottom = std::min(changedBottom_ - frameY_, 480);
+    bottom = std::min(changedBottom_ - frameY_, kFrameHeight);
     ClearChanged();
   }
   void ClearChanged() {
@@ -44,7 +47,7 @@ class VisibleSurface : public Surface {
     wholeFrame_ = false;
   }
   void MarkChanged() {
-    const Rect frame{frameX_, frameY_, frameX_ + 640, frameY_ + 480};
+    const Rect frame{frameX_, frameY_, frameX_ + kFrameWidth, frameY_ + kFrameHeight};
     Changed(frame, frame);
   }
   // Where the frame lies on this surface.
@@ -55,7 +58,7 @@ class VisibleSurface : public Surface {
 
  protected:
   void Changed(const Rect& area, const Rect& copy) override {
-    if (area.bottom <= frameY_ || area.top >= frameY_ + 480) return;  // off the frame
+    if (area.bottom <= frameY_ || area.top >= frameY_ + kFrameHeight) return;  // off the frame
     if (!HasChanged()) {
       changedTop_ = area.top;
       changedBottom_ = area.bottom;
@@ -63,8 +66,9 @@ class VisibleSurface : public Surface {
       changedTop_ = std::min(changedTop_, area.top);
       changedBottom_ = std::max(changedBottom_, area.bottom);
     }
-    wholeFrame_ = wholeFrame_ || (copy.left <= frameX_ && copy.top <= frameY_ &&
-                                  copy.right >= frameX_ + 640 && copy.bottom >= frameY_ + 480);
+    wholeFrame_ = wholeFrame_ ||
+                  (copy.left <= frameX_ && copy.top <= frameY_ &&
+                   copy.right >= frameX_ + kFrameWidth && copy.bottom >= frameY_ + kFrameHeight);
   }
 
  private:
@@ -126,8 +130,8 @@ class Display {
   // Sends frame rows [top, bottom) of the primary to the screen.
   bool Present(int top, int bottom);
   // Sends frame rows [top, bottom) to the window surface at its letterboxed place.
-  void CopyRows(SDL_Surface* target, const SDL_Rect& area, const uint8_t* frame, int pitch,
-                int top, int bottom);
+  void CopyRows(SDL_Surface* target, const SDL_Rect& area, const uint8_t* frame, int pitch, int top,
+                int bottom);
 
   SDL_Window* window_ = nullptr;
   // Scratch rows of the scaled copy: the source column of each window column, a frame row

@@ -88,9 +88,8 @@ TEST_F(DrawingTest, DrawImageCopiesWholeRectanglesOnlyAndKeysOnlyWithOne) {
 TEST_F(DrawingTest, AKeyedCopySkipsExactlyThePixelsOfRawValueZero) {
   // Black, a green whose low byte is zero in both layouts, the darkest blue, red, white.
   const uint32_t colours[] = {0x000000, 0x002000, 0x000008, 0xFF0000, 0xFFFFFF, 0x000000};
-  WriteFile(kImageTable[33], MakeBmp(37, 1, [&](int x, int) -> uint32_t {
-              return colours[(x * 7 + x / 5) % 6];
-            }));
+  WriteFile(kImageTable[33],
+            MakeBmp(37, 1, [&](int x, int) -> uint32_t { return colours[(x * 7 + x / 5) % 6]; }));
   for (bool windowed : {true, false}) {
     SetUpDisplayForm(windowed);
     game->LoadImageById(33);

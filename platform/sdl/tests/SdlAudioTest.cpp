@@ -302,7 +302,8 @@ TEST_P(SdlAudioTest, TheGameMusicIsHeardSampleForSample) {
   WaitForOutput(play + kSlack + 2 * kRate);
   streams.push_back(std::move(sound));
   Finish();
-  const auto heardStart = std::find_if(heard.begin() + play, heard.end(), [](int16_t v) { return v != 0; });
+  const auto heardStart =
+      std::find_if(heard.begin() + play, heard.end(), [](int16_t v) { return v != 0; });
   const auto fileStart = std::find_if(file.begin(), file.end(), [](int16_t v) { return v != 0; });
   ASSERT_NE(heardStart, heard.end());
   ASSERT_NE(fileStart, file.end());

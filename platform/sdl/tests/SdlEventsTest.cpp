@@ -611,7 +611,7 @@ TEST_F(SdlPlatformTest, AStretchedWindowShowsTheFrameScaledBetweenBars) {
     int x, y;
     uint32_t colour;
   } points[] = {
-      {159, 0, 0x000000},   {160, 0, 0xFF0000},   {161, 1, 0xFF0000},  {162, 2, 0x202020},
+      {159, 0, 0x000000},    {160, 0, 0xFF0000},    {161, 1, 0xFF0000},   {162, 2, 0x202020},
       {1119, 719, 0x00FF00}, {1120, 719, 0x000000}, {310, 300, 0x0000FF}, {311, 301, 0x0000FF},
   };
   for (const auto& p : points) {
