@@ -50,6 +50,7 @@ double FrameCopySeconds() {
 // Adds to each result its time per iteration as a multiple of the yardstick.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     std::vector<Run> withRatio = runs;
     for (Run& run : withRatio) {
