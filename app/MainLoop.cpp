@@ -37,11 +37,11 @@ void Game::StartLimiter(float targetRate) {
 }
 
 // Holds the loop to at most about maximumRate passes per second and measures StepFactor,
-// the mean length of the last four passes in 1/TargetRate seconds. The wait spins on the
-// counter, and every turn pushes a sample. Once the three samples that will be the older
-// ones are all short of the exit threshold, the wait cannot end before a whole pass has gone
-// by since Last; it then sleeps until about 2 ms before that and spins the rest, which gives
-// the same samples as spinning all the way without burning a core.
+// the mean length of the last four passes in 1/TargetRate seconds. The wait reads the
+// counter, and every reading pushes a sample. Once the three samples that will be the older
+// ones are all short of the exit threshold, no reading can end the wait before a whole pass
+// has gone by since Last; until then it sleeps, and the few readings after it give the same
+// samples as reading the counter all the way, without burning a core whatever the load.
 void Game::PaceLoop(int maximumRate) {
   FrameLimiter& limiter = S.Limiter;
   const float ticksPerFrame = static_cast<float>(limiter.Frequency) / limiter.TargetRate;
@@ -59,8 +59,11 @@ void Game::PaceLoop(int maximumRate) {
     if (static_cast<float>(maximumRate) + 0.5f >= limiter.MeasuredRate) break;
     if (limiter.SleepWhileWaiting && limiter.FrameTimes[0] < threshold &&
         limiter.FrameTimes[1] < threshold && limiter.FrameTimes[2] < threshold) {
-      double remainingMs = (threshold - limiter.FrameTimes[0]) / limiter.TargetRate * 1000.0 - 2.0;
-      if (remainingMs >= 1.0) P.Sleep(static_cast<uint32_t>(remainingMs));
+      const double remainingTicks = static_cast<double>(threshold) * ticksPerFrame -
+                                    static_cast<double>(limiter.Now - limiter.Last);
+      const double remainingUs =
+          std::ceil(remainingTicks * 1e6 / static_cast<double>(limiter.Frequency));
+      if (remainingUs >= 1.0) P.SleepMicroseconds(static_cast<uint32_t>(remainingUs));
     }
   }
   if (limiter.StepFactor <= 0.0f || limiter.StepFactor > 50.0f) limiter.StepFactor = 1.0f;
@@ -85,8 +88,10 @@ bool Game::FrameTick() {
     }
   }
 
+  // A pending pointer move does not hold the frame back: it is taken at the next pass, and
+  // a mouse that reports a thousand moves a second would otherwise stop the game.
   plat::Message pending;
-  if (!P.PeekMessage(pending)) {
+  if (!P.PeekMessage(pending) || pending.message == plat::WM_MOUSEMOVE) {
     if (!S.AppActive) {
       P.WaitMessage();
     } else if (FrameUpdate() && S.DrawingActive) {

@@ -102,6 +102,8 @@ class Platform {
   virtual int64_t QueryPerformanceFrequency() = 0;
   // Gives the processor away for about this long; the frame pacing uses it.
   virtual void Sleep(uint32_t ms) = 0;
+  // The same to the microsecond, for a wait that has to end close to a given moment.
+  virtual void SleepMicroseconds(uint32_t us) = 0;
 
   // Audio. A device that cannot be opened makes OpenAudioDevice fail; OpenSound gives no
   // stream for a file that cannot be read.

@@ -1,5 +1,6 @@
 #include "platform/Surface.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace plat {
@@ -9,6 +10,21 @@ namespace {
 bool Inside(const Rect& r, int width, int height) {
   return r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height &&
          r.left < r.right && r.top < r.bottom;
+}
+
+// A keyed row: source pixels of raw value 0 leave the destination as it is. Whole pixels
+// are tested and the result written back unconditionally, which the compiler turns into
+// vector blends; the border drawn over every game screen is most of a frame's drawing.
+template <typename Pixel>
+void CopyKeyedRow(uint8_t* to, const uint8_t* from, int count) {
+  for (int i = 0; i < count; ++i) {
+    Pixel source;
+    Pixel dest;
+    std::memcpy(&source, from + i * sizeof(Pixel), sizeof(Pixel));
+    std::memcpy(&dest, to + i * sizeof(Pixel), sizeof(Pixel));
+    dest = source != 0 ? source : dest;
+    std::memcpy(to + i * sizeof(Pixel), &dest, sizeof(Pixel));
+  }
 }
 
 }  // namespace
@@ -32,7 +48,7 @@ int32_t Surface::Lock(uint8_t*& pixels, int& pitch) {
 void Surface::Unlock() {
   if (!locked_) return;
   locked_ = false;
-  Changed();
+  Changed(Rect{0, 0, width_, height_}, Rect{0, 0, width_, height_});
 }
 
 int32_t Surface::Restore() {
@@ -72,6 +88,8 @@ int32_t Surface::BltFast(int x, int y, const Surface& source, const Rect& source
   }
   const bool skipBlack = keyed && source.colourKey_;
   const int bytes = bitsPerPixel_ / 8;
+  const size_t rowBytes = static_cast<size_t>(sourceRect.Width()) * bytes;
+  int firstChanged = dest.bottom, lastChanged = dest.top - 1;
   for (int row = 0; row < sourceRect.Height(); ++row) {
     const uint8_t* from = source.pixels_.data() +
                           static_cast<size_t>(sourceRect.top + row) * source.pitch_ +
@@ -79,16 +97,25 @@ int32_t Surface::BltFast(int x, int y, const Surface& source, const Rect& source
     uint8_t* to = pixels_.data() + static_cast<size_t>(y + row) * pitch_ +
                   static_cast<size_t>(x) * bytes;
     if (!skipBlack) {
-      std::memcpy(to, from, static_cast<size_t>(sourceRect.Width()) * bytes);
+      if (reportRealChanges_ && std::memcmp(to, from, rowBytes) == 0) continue;
+      std::memcpy(to, from, rowBytes);
+      firstChanged = std::min(firstChanged, y + row);
+      lastChanged = y + row;
       continue;
     }
-    for (int column = 0; column < sourceRect.Width(); ++column) {
-      bool black = true;
-      for (int b = 0; b < bytes; ++b) black = black && from[column * bytes + b] == 0;
-      if (!black) std::memcpy(to + column * bytes, from + column * bytes, bytes);
+    firstChanged = std::min(firstChanged, y + row);
+    lastChanged = y + row;
+    if (bytes == 2) {
+      CopyKeyedRow<uint16_t>(to, from, sourceRect.Width());
+    } else {
+      CopyKeyedRow<uint32_t>(to, from, sourceRect.Width());
     }
   }
-  Changed();
+  if (!reportRealChanges_) {
+    Changed(dest, dest);
+  } else if (firstChanged <= lastChanged) {
+    Changed(Rect{dest.left, firstChanged, dest.right, lastChanged + 1}, dest);
+  }
   return DD_OK;
 }
 
@@ -102,21 +129,30 @@ int32_t Surface::Blt(const Rect& dest, const Surface& source, const Rect* source
   if (from.Width() == dest.Width() && from.Height() == dest.Height()) {
     return BltFast(dest.left, dest.top, source, from, false);  // one to one: rows at a time
   }
+  int firstChanged = dest.bottom, lastChanged = dest.top - 1;
   for (int row = 0; row < dest.Height(); ++row) {
     int sy = from.top + row * from.Height() / dest.Height();
     for (int column = 0; column < dest.Width(); ++column) {
       int sx = from.left + column * from.Width() / dest.Width();
-      SetPixel(dest.left + column, dest.top + row, source.Pixel(sx, sy));
+      const uint32_t pixel = source.Pixel(sx, sy);
+      if (reportRealChanges_ && Pixel(dest.left + column, dest.top + row) == pixel) continue;
+      SetPixel(dest.left + column, dest.top + row, pixel);
+      firstChanged = std::min(firstChanged, dest.top + row);
+      lastChanged = dest.top + row;
     }
   }
-  Changed();
+  if (!reportRealChanges_) {
+    Changed(dest, dest);
+  } else if (firstChanged <= lastChanged) {
+    Changed(Rect{dest.left, firstChanged, dest.right, lastChanged + 1}, dest);
+  }
   return DD_OK;
 }
 
 void Surface::SwapPixels(Surface& other) {
   pixels_.swap(other.pixels_);
-  Changed();
-  other.Changed();
+  Changed(Rect{0, 0, width_, height_}, Rect{0, 0, width_, height_});
+  other.Changed(Rect{0, 0, other.width_, other.height_}, Rect{0, 0, other.width_, other.height_});
 }
 
 uint32_t PackPixel(int bitsPerPixel, uint8_t red, uint8_t green, uint8_t blue) {

@@ -68,9 +68,13 @@ class Surface {
   void FailLocks(int32_t code) { lockFailure_ = code; }
 
  protected:
-  // Called after the picture changed through a copy or an unlock; the visible surface of a
-  // back end presents itself here.
-  virtual void Changed() {}
+  // Called after the picture changed through a copy or an unlock, with the area that may
+  // have changed and the whole area the copy covered; the visible surface of a back end
+  // presents itself from here.
+  virtual void Changed(const Rect& /*area*/, const Rect& /*copy*/) {}
+  // Plain copies then write and report only the rows that really change: copying the
+  // same frame again onto the screen's surface changes nothing and shows nothing.
+  void ReportOnlyRealChanges() { reportRealChanges_ = true; }
 
  private:
   int width_;
@@ -79,6 +83,7 @@ class Surface {
   int pitch_;
   std::vector<uint8_t> pixels_;
   bool colourKey_ = false;
+  bool reportRealChanges_ = false;
   bool lost_ = false;
   bool locked_ = false;
   int32_t lockFailure_ = DD_OK;

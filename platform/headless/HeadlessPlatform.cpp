@@ -98,6 +98,11 @@ void HeadlessPlatform::Sleep(uint32_t ms) {
   AdvanceMicroseconds(static_cast<int64_t>(ms) * 1000);
 }
 
+void HeadlessPlatform::SleepMicroseconds(uint32_t us) {
+  slept_ += us;
+  AdvanceMicroseconds(us);
+}
+
 void HeadlessPlatform::AdvanceMs(uint32_t ms) {
   tickCount_ += ms;
   counter_ += static_cast<int64_t>(ms) * (kCounterFrequency / 1000);

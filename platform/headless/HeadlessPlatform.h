@@ -56,6 +56,7 @@ class HeadlessPlatform : public Platform {
   uint32_t GetTickCount() override { return tickCount_; }
   int64_t QueryPerformanceCounter() override;
   void Sleep(uint32_t ms) override;
+  void SleepMicroseconds(uint32_t us) override;
   int64_t QueryPerformanceFrequency() override { return kCounterFrequency; }
   bool OpenAudioDevice() override { return audioAvailable_; }
   std::unique_ptr<AudioStream> OpenSound(const char* path) override;

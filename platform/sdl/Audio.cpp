@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace plat {
 
@@ -45,7 +46,168 @@ void Track(int, void* stream, int length, void* data) {
   state.position += static_cast<uint32_t>(length);
 }
 
+// Where the samples of a PCM WAV file lie, and their format.
+struct WavLayout {
+  SDL_AudioFormat format = AUDIO_S16LSB;
+  int channels = 0;
+  int rate = 0;
+  Sint64 dataStart = 0;
+  Uint32 dataBytes = 0;
+};
+
+bool ReadWavLayout(SDL_RWops* file, WavLayout& out) {
+  char head[12];
+  if (SDL_RWread(file, head, 1, 12) != 12 || std::memcmp(head, "RIFF", 4) != 0 ||
+      std::memcmp(head + 8, "WAVE", 4) != 0) {
+    return false;
+  }
+  bool haveFormat = false;
+  for (;;) {
+    char id[4];
+    if (SDL_RWread(file, id, 1, 4) != 4) return false;
+    const Uint32 size = SDL_ReadLE32(file);
+    const Sint64 body = SDL_RWtell(file);
+    if (std::memcmp(id, "fmt ", 4) == 0) {
+      const Uint16 tag = SDL_ReadLE16(file);
+      out.channels = SDL_ReadLE16(file);
+      out.rate = static_cast<int>(SDL_ReadLE32(file));
+      SDL_ReadLE32(file);  // bytes a second
+      SDL_ReadLE16(file);  // bytes a frame
+      const Uint16 bits = SDL_ReadLE16(file);
+      if (tag != 1 || (bits != 8 && bits != 16) || out.channels < 1 || out.channels > 2 ||
+          out.rate <= 0) {
+        return false;
+      }
+      out.format = bits == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+      haveFormat = true;
+    } else if (std::memcmp(id, "data", 4) == 0) {
+      out.dataStart = body;
+      out.dataBytes = size;
+      return haveFormat;
+    }
+    if (SDL_RWseek(file, body + size + (size & 1), RW_SEEK_SET) < 0) return false;
+  }
+}
+
+// What the mixer thread knows of one play of a stream read from its file. The file is read
+// and converted to the device's format a little ahead of what is heard; at the end of a
+// pass the stream starts the next one if it repeats, and else lets the converter run dry
+// and ends the play.
+struct FilePlayback {
+  std::atomic<bool> repeat{false};
+  std::atomic<bool> ended{false};
+  SDL_RWops* file = nullptr;
+  SDL_AudioStream* converter = nullptr;
+  WavLayout layout;
+  uint8_t silence = 0;
+  // Mixer thread only while playing.
+  Uint32 passBytesRead = 0;
+  bool draining = false;
+  std::vector<uint8_t> scratch = std::vector<uint8_t>(8192);
+};
+
+void Feed(int, void* stream, int length, void* data) {
+  auto& state = *static_cast<FilePlayback*>(data);
+  auto* out = static_cast<uint8_t*>(stream);
+  int filled = 0;
+  while (filled < length && !state.ended.load()) {
+    const int got = SDL_AudioStreamGet(state.converter, out + filled, length - filled);
+    if (got < 0) break;
+    filled += got;
+    if (filled >= length) break;
+    if (state.draining) {
+      if (got == 0) state.ended.store(true);
+      continue;
+    }
+    if (state.passBytesRead >= state.layout.dataBytes) {
+      if (state.repeat.load()) {
+        SDL_RWseek(state.file, state.layout.dataStart, RW_SEEK_SET);
+        state.passBytesRead = 0;
+      } else {
+        SDL_AudioStreamFlush(state.converter);
+        state.draining = true;
+        continue;
+      }
+    }
+    const size_t want =
+        std::min<size_t>(state.scratch.size(), state.layout.dataBytes - state.passBytesRead);
+    const size_t read = SDL_RWread(state.file, state.scratch.data(), 1, want);
+    if (read == 0) {  // a file shorter than its header says ends its pass here
+      state.passBytesRead = state.layout.dataBytes;
+      continue;
+    }
+    state.passBytesRead += static_cast<Uint32>(read);
+    SDL_AudioStreamPut(state.converter, state.scratch.data(), static_cast<int>(read));
+  }
+  if (filled < length)
+    std::memset(out + filled, state.silence, static_cast<size_t>(length - filled));
+}
+
 }  // namespace
+
+// A long sound read from its file as it plays. Its channel plays a short silent chunk in a
+// loop, and the file's samples are written over it on their way to the mixer, so volume,
+// halting and the channel's ownership work as for a sound held whole.
+class FileStream : public AudioStream {
+ public:
+  FileStream(Audio& audio, SDL_RWops* file, const WavLayout& layout, int channel)
+      : audio_(audio), channel_(channel) {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    state_.file = file;
+    state_.layout = layout;
+    state_.silence = format == AUDIO_U8 ? 0x80 : 0;
+    state_.converter = SDL_NewAudioStream(layout.format, static_cast<Uint8>(layout.channels),
+                                          layout.rate, format, static_cast<Uint8>(channels), rate);
+    carrierSamples_.assign(static_cast<size_t>(kChunkFrames) * 4 * static_cast<size_t>(channels) *
+                               (SDL_AUDIO_BITSIZE(format) / 8),
+                           state_.silence);
+    carrier_ =
+        Mix_QuickLoad_RAW(carrierSamples_.data(), static_cast<Uint32>(carrierSamples_.size()));
+    SetVolume(1.0f);
+  }
+  ~FileStream() override {
+    Mix_HaltChannel(channel_);
+    Mix_UnregisterAllEffects(channel_);
+    if (carrier_ != nullptr) Mix_FreeChunk(carrier_);
+    if (state_.converter != nullptr) SDL_FreeAudioStream(state_.converter);
+    SDL_RWclose(state_.file);
+    audio_.ReleaseChannel(channel_);
+  }
+  bool Ready() const { return state_.converter != nullptr && carrier_ != nullptr; }
+
+  // From the beginning; the halt stops the mixer thread's reading before it is reset.
+  void Play() override {
+    Mix_HaltChannel(channel_);
+    Mix_UnregisterAllEffects(channel_);
+    SDL_RWseek(state_.file, state_.layout.dataStart, RW_SEEK_SET);
+    SDL_AudioStreamClear(state_.converter);
+    state_.passBytesRead = 0;
+    state_.draining = false;
+    state_.ended.store(false);
+    Mix_RegisterEffect(channel_, Feed, nullptr, &state_);
+    if (Mix_PlayChannel(channel_, carrier_, -1) < 0) {
+      std::fprintf(stderr, "Quellmar: Mix_PlayChannel failed: %s\n", Mix_GetError());
+    }
+  }
+  void Stop() override { Mix_HaltChannel(channel_); }
+  void Reset() override {
+    if (Mix_Playing(channel_) != 0 && !state_.ended.load()) Play();
+  }
+  void SetRepeat(bool repeat) override { state_.repeat.store(repeat); }
+  void SetVolume(float volume) override {
+    Mix_Volume(channel_,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  }
+
+ private:
+  Audio& audio_;
+  int channel_;
+  FilePlayback state_;
+  std::vector<uint8_t> carrierSamples_;
+  Mix_Chunk* carrier_ = nullptr;
+};
 
 class MixerStream : public AudioStream {
  public:
@@ -121,6 +283,15 @@ std::unique_ptr<AudioStream> Audio::OpenSound(const std::string& path) {
   if (!open_) return nullptr;
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (file == nullptr) return nullptr;
+  WavLayout layout;
+  if (SDL_RWsize(file) >= streamFrom_) {
+    if (ReadWavLayout(file, layout)) {
+      auto stream = std::make_unique<FileStream>(*this, file, layout, AcquireChannel());
+      if (stream->Ready()) return stream;
+      return nullptr;
+    }
+    SDL_RWseek(file, 0, RW_SEEK_SET);  // a file of another kind: the mixer reads it whole
+  }
   // Closed here: the mixer leaves a file open that it could not decode.
   Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
   SDL_RWclose(file);

@@ -1,6 +1,6 @@
-// The audio device on SDL2_mixer and the game's sound streams: each stream holds its whole
-// WAV file and owns one mixer channel, so playing it again restarts it instead of
-// layering a second copy.
+// The audio device on SDL2_mixer and the game's sound streams: each stream owns one mixer
+// channel, so playing it again restarts it instead of layering a second copy. A short
+// sound is held whole; a long one (the music) is read from its file as it plays.
 #pragma once
 
 #include <memory>
@@ -24,13 +24,17 @@ class Audio {
   void Close();
   // A stream of the file at a real path; empty without a device or for an unreadable file.
   std::unique_ptr<AudioStream> OpenSound(const std::string& path);
+  // Files of at least this many bytes are read as they play rather than held whole.
+  void StreamSoundsFrom(long bytes) { streamFrom_ = bytes; }
 
  private:
   friend class MixerStream;
+  friend class FileStream;
   int AcquireChannel();
   void ReleaseChannel(int channel);
 
   bool open_ = false;
+  long streamFrom_ = 1 << 20;
   std::vector<bool> channelInUse_;
 };
 

@@ -2,13 +2,35 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace plat {
 
 namespace {
 
+// Partial changes of the visible surface (a growing progress bar) are shown this often at
+// most; a whole new frame is shown at once.
+constexpr Uint64 kPartialPresentMs = 1000 / 30;
+
 void LogSdlFailure(const char* call) {
   std::fprintf(stderr, "Quellmar: %s failed: %s\n", call, SDL_GetError());
+}
+
+// A frame pixel as 0x00RRGGBB; 5-6-5 channels are widened by repeating their high bits.
+uint32_t ToRgb888(const uint8_t* frameRow, int x, int bytesPerPixel) {
+  if (bytesPerPixel == 4) {
+    uint32_t p;
+    std::memcpy(&p, frameRow + 4 * x, 4);
+    return p & 0xFFFFFFu;
+  }
+  uint16_t p;
+  std::memcpy(&p, frameRow + 2 * x, 2);
+  const uint32_t r = (p >> 11) & 0x1Fu, g = (p >> 5) & 0x3Fu, b = p & 0x1Fu;
+  return (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) | ((b << 3) | (b >> 2));
+}
+
+bool IsRgb888(Uint32 format) {
+  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
 }
 
 }  // namespace
@@ -18,8 +40,7 @@ void Display::CreateWindow(bool windowed) {
   windowed_ = windowed;
   const Uint32 flags = SDL_WINDOW_HIDDEN | (windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   // A full-screen window is made at the desktop's size from the start: without a window
-  // manager to honour the full-screen request, it would otherwise keep the frame's size
-  // while the renderer draws for the whole desktop.
+  // manager to honour the full-screen request, it would otherwise keep the frame's size.
   SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
                  kFrameWidth, kFrameHeight};
   if (!windowed && SDL_GetDisplayBounds(0, &desktop_) == 0) place = desktop_;
@@ -31,20 +52,11 @@ void Display::CreateWindow(bool windowed) {
   if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &desktop_) != 0) {
     desktop_ = SDL_Rect{0, 0, kFrameWidth, kFrameHeight};
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) {
-    LogSdlFailure("SDL_CreateRenderer");
-    return;
-  }
-  // The renderer scales and letterboxes the frame, and maps mouse positions back to it.
-  SDL_RenderSetLogicalSize(renderer_, kFrameWidth, kFrameHeight);
 }
 
 void Display::DestroyWindow() {
   Close();
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  renderer_ = nullptr;
   window_ = nullptr;
 }
 
@@ -52,10 +64,10 @@ void Display::ShowWindow() {
   if (window_ == nullptr) return;
   SDL_ShowWindow(window_);
   // Black until the first frame arrives, rather than whatever the window held.
-  if (renderer_ != nullptr && primary_ == nullptr) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
+  SDL_Surface* target = primary_ == nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+  if (target != nullptr) {
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+    SDL_UpdateWindowSurface(window_);
   }
 }
 
@@ -73,21 +85,24 @@ void Display::ClientOrigin(int& x, int& y) {
     x = std::clamp(x - desktop_.x, 0, std::max(desktop_.w - kFrameWidth, 0));
     y = std::clamp(y - desktop_.y, 0, std::max(desktop_.h - kFrameHeight, 0));
   }
+  // The primary at the new place may hold rows that equal the next frame but were never
+  // shown: the window is drawn anew.
+  if (x != originX_ || y != originY_) redraw_ = true;
   originX_ = x;
   originY_ = y;
+  if (primary_ != nullptr && !flipChain_) primary_->SetFrameOrigin(x, y);
 }
 
 int32_t Display::Open() {
-  if (renderer_ == nullptr) return DDERR_GENERIC;
+  if (window_ == nullptr) return DDERR_GENERIC;
   open_ = true;
   return DD_OK;
 }
 
 void Display::Close() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  texture_ = nullptr;
   primary_.reset();
   backBuffer_.reset();
+  redraw_ = true;
   open_ = false;
   fullScreenLevel_ = false;
   flipChain_ = false;
@@ -112,17 +127,9 @@ int32_t Display::SetDisplayMode(int width, int height, int bitsPerPixel) {
 int32_t Display::CreatePrimarySurface(bool flipChain, Surface*& primary) {
   if (!open_) return DDERR_GENERIC;
   if (flipChain && !fullScreenLevel_) return DDERR_NOEXCLUSIVEMODE;
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   primary_.reset();
   backBuffer_.reset();
-  // The texture has the surface's own layout, so a present is a plain upload.
-  texture_ = SDL_CreateTexture(renderer_,
-                               flipChain ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888,
-                               SDL_TEXTUREACCESS_STREAMING, kFrameWidth, kFrameHeight);
-  if (texture_ == nullptr) {
-    LogSdlFailure("SDL_CreateTexture");
-    return DDERR_GENERIC;
-  }
+  redraw_ = true;
   flipChain_ = flipChain;
   if (flipChain) {
     primary_ = std::make_unique<VisibleSurface>(kFrameWidth, kFrameHeight, 16);
@@ -160,41 +167,168 @@ int32_t Display::GetAttachedBackBuffer(Surface*& backBuffer) {
 
 int32_t Display::TestCooperativeLevel() { return open_ ? DD_OK : DDERR_GENERIC; }
 
+// Only the rows where the new frame differs from the one on the screen are sent.
 int32_t Display::Flip() {
   if (!flipChain_ || primary_ == nullptr) return DDERR_NOTFLIPPABLE;
   if (primary_->IsLost() || backBuffer_->IsLost()) return DDERR_SURFACELOST;
+  // Rows changed on the primary and not yet shown are sent as well.
+  int pendingTop = 0, pendingBottom = 0;
+  const bool pending = primary_->HasChanged();
+  primary_->TakeChangedRows(pendingTop, pendingBottom);
+  uint8_t* shown = nullptr;
+  uint8_t* next = nullptr;
+  int pitch = 0;
+  int top = 0, bottom = kFrameHeight;
+  if (primary_->Lock(shown, pitch) == DD_OK && backBuffer_->Lock(next, pitch) == DD_OK) {
+    const size_t rowBytes = static_cast<size_t>(kFrameWidth) * 2;
+    auto same = [&](int row) {
+      return std::memcmp(shown + static_cast<size_t>(row) * pitch,
+                         next + static_cast<size_t>(row) * pitch, rowBytes) == 0;
+    };
+    while (top < kFrameHeight && same(top)) ++top;
+    while (bottom > top && same(bottom - 1)) --bottom;
+    backBuffer_->Unlock();
+    primary_->Unlock();
+  }
+  if (pending) {
+    if (top >= bottom) {
+      top = pendingTop;
+      bottom = pendingBottom;
+    } else {
+      top = std::min(top, pendingTop);
+      bottom = std::max(bottom, pendingBottom);
+    }
+  }
   primary_->SwapPixels(*backBuffer_);
-  return Present() ? DD_OK : DDERR_GENERIC;
+  primary_->ClearChanged();
+  return Present(top, bottom) ? DD_OK : DDERR_GENERIC;
 }
 
 void Display::PresentIfChanged() {
-  if (primary_ != nullptr && primary_->TakeChanged()) Present();
+  if (primary_ == nullptr || !primary_->HasChanged()) return;
+  if (!primary_->WholeFrameChanged() && SDL_GetTicks64() - lastPresentMs_ < kPartialPresentMs) {
+    return;  // shown with a later pump
+  }
+  int top = 0, bottom = 0;
+  primary_->TakeChangedRows(top, bottom);
+  Present(top, bottom);
 }
 
 void Display::Invalidate() {
+  redraw_ = true;
   if (primary_ != nullptr) primary_->MarkChanged();
 }
 
-bool Display::Present() {
+SDL_Rect Display::FrameArea() const {
+  int width = kFrameWidth, height = kFrameHeight;
+  if (window_ != nullptr) SDL_GetWindowSize(window_, &width, &height);
+  if (width * kFrameHeight <= height * kFrameWidth) {
+    const int h = width * kFrameHeight / kFrameWidth;
+    return SDL_Rect{0, (height - h) / 2, width, h};
+  }
+  const int w = height * kFrameWidth / kFrameHeight;
+  return SDL_Rect{(width - w) / 2, 0, w, height};
+}
+
+bool Display::ToFramePixels(int windowX, int windowY, int& frameX, int& frameY) const {
+  const SDL_Rect area = FrameArea();
+  const int dx = windowX - area.x, dy = windowY - area.y;
+  if (dx < 0 || dy < 0 || dx >= area.w || dy >= area.h) return false;
+  frameX = dx * kFrameWidth / area.w;
+  frameY = dy * kFrameHeight / area.h;
+  return true;
+}
+
+bool Display::Present(int top, int bottom) {
+  if (redraw_) {
+    top = 0;
+    bottom = kFrameHeight;
+  }
+  if (top >= bottom) return true;  // the screen already shows this frame
+  SDL_Surface* target = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
   uint8_t* pixels = nullptr;
   int pitch = 0;
-  if (primary_->Lock(pixels, pitch) != DD_OK) return false;
-  const int x = flipChain_ ? 0 : originX_;
-  const int y = flipChain_ ? 0 : originY_;
-  const uint8_t* frame = pixels + static_cast<size_t>(y) * pitch +
-                         static_cast<size_t>(x) * (primary_->BitsPerPixel() / 8);
-  bool shown = SDL_UpdateTexture(texture_, nullptr, frame, pitch) == 0;
-  primary_->Unlock();
-  primary_->TakeChanged();  // the unlock above is no change of the picture
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  shown = shown && SDL_RenderClear(renderer_) == 0 &&
-          SDL_RenderCopy(renderer_, texture_, nullptr, nullptr) == 0;
-  if (!shown) {
+  if (target == nullptr || primary_->Lock(pixels, pitch) != DD_OK) {
     LogSdlFailure("presenting the frame");
     return false;
   }
-  SDL_RenderPresent(renderer_);
+  const int bytes = primary_->BitsPerPixel() / 8;
+  const int x = flipChain_ ? 0 : originX_;
+  const int y = flipChain_ ? 0 : originY_;
+  const uint8_t* frame = pixels + static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * bytes;
+  if (redraw_) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  const SDL_Rect area = FrameArea();
+  CopyRows(target, area, frame, pitch, top, bottom);
+  primary_->Unlock();
+  primary_->ClearChanged();  // the unlock above is no change of the picture
+  const int first = (top * area.h + kFrameHeight - 1) / kFrameHeight;
+  const int last = (bottom * area.h + kFrameHeight - 1) / kFrameHeight;
+  const SDL_Rect changed = redraw_ ? SDL_Rect{0, 0, target->w, target->h}
+                                   : SDL_Rect{area.x, area.y + first, area.w, last - first};
+  redraw_ = false;
+  if (SDL_UpdateWindowSurfaceRects(window_, &changed, 1) != 0) {
+    LogSdlFailure("presenting the frame");
+    return false;
+  }
+  ++presents_;
+  lastPresentMs_ = SDL_GetTicks64();
   return true;
+}
+
+// Window rows whose nearest frame row lies in [top, bottom), each pixel the nearest frame
+// pixel; at 1:1 in the window's own layout, a copy of each row. A frame row is widened
+// once and each window row made from it once; the rows that repeat it are copies.
+void Display::CopyRows(SDL_Surface* target, const SDL_Rect& area, const uint8_t* frame, int pitch,
+                       int top, int bottom) {
+  const int bytes = primary_->BitsPerPixel() / 8;
+  const bool direct = IsRgb888(target->format->format);
+  const int first = (top * area.h + kFrameHeight - 1) / kFrameHeight;
+  const int last = std::min((bottom * area.h + kFrameHeight - 1) / kFrameHeight, area.h);
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+  auto windowRow = [&](int dy) {
+    return static_cast<uint8_t*>(target->pixels) +
+           static_cast<size_t>(area.y + dy) * target->pitch +
+           static_cast<size_t>(area.x) * target->format->BytesPerPixel;
+  };
+  if (direct && bytes == 4 && area.w == kFrameWidth && area.h == kFrameHeight) {
+    for (int row = top; row < bottom; ++row) {
+      std::memcpy(windowRow(row), frame + static_cast<size_t>(row) * pitch,
+                  static_cast<size_t>(kFrameWidth) * 4);
+    }
+  } else {
+    columns_.resize(static_cast<size_t>(area.w));
+    for (int dx = 0; dx < area.w; ++dx)
+      columns_[static_cast<size_t>(dx)] = dx * kFrameWidth / area.w;
+    wide_.resize(kFrameWidth);
+    scaled_.resize(static_cast<size_t>(area.w));
+    int made = -1;  // the window row that holds the last scaled frame row
+    int madeFrom = -1;
+    for (int dy = first; dy < last; ++dy) {
+      const int sy = dy * kFrameHeight / area.h;
+      uint8_t* to = windowRow(dy);
+      if (sy == madeFrom) {
+        std::memcpy(to, windowRow(made),
+                    static_cast<size_t>(area.w) * target->format->BytesPerPixel);
+        continue;
+      }
+      const uint8_t* from = frame + static_cast<size_t>(sy) * pitch;
+      for (int x = 0; x < kFrameWidth; ++x)
+        wide_[static_cast<size_t>(x)] = ToRgb888(from, x, bytes);
+      for (int dx = 0; dx < area.w; ++dx) {
+        scaled_[static_cast<size_t>(dx)] =
+            wide_[static_cast<size_t>(columns_[static_cast<size_t>(dx)])];
+      }
+      if (direct) {
+        std::memcpy(to, scaled_.data(), scaled_.size() * 4);
+      } else {
+        SDL_ConvertPixels(area.w, 1, SDL_PIXELFORMAT_RGB888, scaled_.data(), area.w * 4,
+                          target->format->format, to, target->pitch);
+      }
+      made = dy;
+      madeFrom = sy;
+    }
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
 
 }  // namespace plat

@@ -1,13 +1,17 @@
-// The game window and its display: a 640 x 480 frame shown through an SDL renderer, in a
-// window of that client size or letterboxed over the whole desktop. The surfaces behave as
-// the game's display expects: in a window a desktop-sized primary onto which the frame is
-// copied at the client area's screen position, in full screen a chain of two 16-bit
-// buffers that Flip swaps.
+// The game window and its display: a 640 x 480 frame copied onto the window's own surface,
+// in a window of that client size (a plain copy, row for row) or scaled and letterboxed
+// over the whole desktop. No renderer is involved, so no rasteriser threads run for what is
+// only a copy. Only the rows that differ from the frame last shown are sent to the screen;
+// an unchanged frame sends nothing. The surfaces behave as the game's display expects: in a
+// window a desktop-sized primary onto which the frame is copied at the client area's
+// screen position, in full screen a chain of two 16-bit buffers that Flip swaps.
 #pragma once
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/Surface.h"
 
@@ -17,23 +21,62 @@ namespace plat {
 constexpr int32_t DDERR_INVALIDMODE = MakeDisplayError(145);
 constexpr int32_t DDERR_NOEXCLUSIVEMODE = MakeDisplayError(225);
 
-// The surface the player sees. Changes only mark it; the display shows it at the next
-// message pump or Flip, so the many small copies of a progress bar cost one upload.
+// The surface the player sees. Changes only mark it, with the rows they touched; the
+// display shows it at the next message pump or Flip. A copy of the whole frame is shown at
+// the next pump; smaller changes, such as the steps of a progress bar, at most 30 times a
+// second. Copying onto it what it already shows changes nothing.
 class VisibleSurface : public Surface {
  public:
-  using Surface::Surface;
-  bool TakeChanged() {
-    const bool changed = changed_;
-    changed_ = false;
-    return changed;
+  static constexpr int kFrameWidth = 640;
+  static constexpr int kFrameHeight = 480;
+
+  VisibleSurface(int width, int height, int bitsPerPixel) : Surface(width, height, bitsPerPixel) {
+    ReportOnlyRealChanges();
   }
-  void MarkChanged() { changed_ = true; }
+  bool HasChanged() const { return changedTop_ < changedBottom_; }
+  // Whether a copy covered the whole frame since the picture was last shown.
+  bool WholeFrameChanged() const { return wholeFrame_; }
+  // The changed rows of the frame, [top, bottom), and no change any more.
+  void TakeChangedRows(int& top, int& bottom) {
+    top = std::max(changedTop_ - frameY_, 0);
+    bottom = std::min(changedBottom_ - frameY_, kFrameHeight);
+    ClearChanged();
+  }
+  void ClearChanged() {
+    changedTop_ = changedBottom_ = 0;
+    wholeFrame_ = false;
+  }
+  void MarkChanged() {
+    const Rect frame{frameX_, frameY_, frameX_ + kFrameWidth, frameY_ + kFrameHeight};
+    Changed(frame, frame);
+  }
+  // Where the frame lies on this surface.
+  void SetFrameOrigin(int x, int y) {
+    frameX_ = x;
+    frameY_ = y;
+  }
 
  protected:
-  void Changed() override { changed_ = true; }
+  void Changed(const Rect& area, const Rect& copy) override {
+    if (area.bottom <= frameY_ || area.top >= frameY_ + kFrameHeight) return;  // off the frame
+    if (!HasChanged()) {
+      changedTop_ = area.top;
+      changedBottom_ = area.bottom;
+    } else {
+      changedTop_ = std::min(changedTop_, area.top);
+      changedBottom_ = std::max(changedBottom_, area.bottom);
+    }
+    wholeFrame_ = wholeFrame_ ||
+                  (copy.left <= frameX_ && copy.top <= frameY_ &&
+                   copy.right >= frameX_ + kFrameWidth && copy.bottom >= frameY_ + kFrameHeight);
+  }
 
  private:
-  bool changed_ = false;
+  int changedTop_ = 0;
+  int changedBottom_ = 0;
+  bool wholeFrame_ = false;
+  int frameX_ = 0;
+  int frameY_ = 0;
 };
 
 class Display {
@@ -46,7 +89,7 @@ class Display {
   Display& operator=(const Display&) = delete;
   ~Display() { DestroyWindow(); }
 
-  // The window titled "Quellmar" with its renderer; created hidden.
+  // The window titled "Quellmar"; created hidden.
   void CreateWindow(bool windowed);
   void DestroyWindow();
   void ShowWindow();
@@ -75,12 +118,31 @@ class Display {
   void PresentIfChanged();
   void Invalidate();
 
+  // Where the frame lies in the window, in window pixels: the whole client area in a
+  // window of the frame's size, the largest centred rectangle of the frame's shape else.
+  SDL_Rect FrameArea() const;
+  // A point of the window in frame pixels; false outside the frame.
+  bool ToFramePixels(int windowX, int windowY, int& frameX, int& frameY) const;
+  // How many times the screen was sent a new picture.
+  long PresentCount() const { return presents_; }
+
  private:
-  bool Present();
+  // Sends frame rows [top, bottom) of the primary to the screen.
+  bool Present(int top, int bottom);
+  // Sends frame rows [top, bottom) to the window surface at its letterboxed place.
+  void CopyRows(SDL_Surface* target, const SDL_Rect& area, const uint8_t* frame, int pitch, int top,
+                int bottom);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  // Scratch rows of the scaled copy: the source column of each window column, a frame row
+  // widened to 32 bits, a window row.
+  std::vector<int> columns_;
+  std::vector<uint32_t> wide_;
+  std::vector<uint32_t> scaled_;
+  // The window has to be drawn anew, bars and all: first frame, new size, lost picture.
+  bool redraw_ = true;
+  Uint64 lastPresentMs_ = 0;
+  long presents_ = 0;
   SDL_Rect desktop_{0, 0, kFrameWidth, kFrameHeight};
   bool windowed_ = true;
   bool open_ = false;

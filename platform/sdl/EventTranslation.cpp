@@ -17,6 +17,17 @@ void Post(std::deque<Message>& queue, uint32_t message, uintptr_t wParam, intptr
   queue.push_back(Message{message, wParam, lParam});
 }
 
+// A burst of pointer moves with nothing between them is one move to the latest position,
+// as desktop systems report it: a fast mouse then costs one message, not hundreds, and
+// presses, releases and keys keep their places around it.
+void PostMove(std::deque<Message>& queue, uintptr_t wParam, intptr_t lParam) {
+  if (!queue.empty() && queue.back().message == WM_MOUSEMOVE) {
+    queue.back() = Message{WM_MOUSEMOVE, wParam, lParam};
+    return;
+  }
+  Post(queue, WM_MOUSEMOVE, wParam, lParam);
+}
+
 void TranslateWindowEvent(const SDL_WindowEvent& event, std::deque<Message>& queue) {
   switch (event.event) {
     case SDL_WINDOWEVENT_MOVED:
@@ -81,8 +92,8 @@ void TranslateEvent(const SDL_Event& event, std::deque<Message>& queue) {
     }
     case SDL_MOUSEMOTION:
       if (InsideFrame(event.motion.x, event.motion.y)) {
-        Post(queue, WM_MOUSEMOVE, (event.motion.state & SDL_BUTTON_LMASK) != 0 ? MK_LBUTTON : 0,
-             MakeMouseParam(event.motion.x, event.motion.y));
+        PostMove(queue, (event.motion.state & SDL_BUTTON_LMASK) != 0 ? MK_LBUTTON : 0,
+                 MakeMouseParam(event.motion.x, event.motion.y));
       }
       break;
     case SDL_MOUSEBUTTONDOWN:

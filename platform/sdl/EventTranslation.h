@@ -17,7 +17,7 @@ constexpr int WHEEL_DELTA = 120;
 constexpr intptr_t kKeyWasDown = intptr_t{1} << 30;
 
 // Appends the messages one event stands for, none for events the game ignores. Mouse
-// positions arrive in frame pixels (the renderer's logical size maps them); a position
+// positions arrive in frame pixels (the platform maps them from the window); a position
 // outside the 640 x 480 frame, in the bars around a scaled frame, reaches no handler, as
 // a pointer outside a window's client area does not.
 void TranslateEvent(const SDL_Event& event, std::deque<Message>& queue);

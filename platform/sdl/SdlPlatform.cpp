@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "platform/ImageFiles.h"
 #include "platform/sdl/Alerts.h"
@@ -20,7 +22,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string root) {
   // Closing the window is the game's own decision (it may save first); SDL's quit event
   // stays for the system's requests, such as SIGTERM.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The frame goes straight onto the window's own surface; SDL would otherwise put a
+  // renderer behind that surface, which without a GPU is a rasteriser with threads of its
+  // own, for what is only a copy.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A click that brings the window to the front also acts, as in any desktop game.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -36,7 +41,20 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string root) {
 }
 
 void SdlPlatform::Take(const SDL_Event& event) {
-  TranslateEvent(event, queue_.Posted());
+  // The pointer in window pixels becomes the pointer in frame pixels; outside the frame,
+  // in the bars around a scaled one, it is nowhere the game hears of.
+  SDL_Event framed = event;
+  auto toFrame = [&](Sint32& x, Sint32& y) {
+    int frameX = -1, frameY = -1;
+    if (!display_.ToFramePixels(x, y, frameX, frameY)) frameX = frameY = -1;
+    x = frameX;
+    y = frameY;
+  };
+  if (event.type == SDL_MOUSEMOTION) toFrame(framed.motion.x, framed.motion.y);
+  if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+    toFrame(framed.button.x, framed.button.y);
+  }
+  TranslateEvent(framed, queue_.Posted());
   if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
     display_.Invalidate();
@@ -81,6 +99,10 @@ void SdlPlatform::WaitMessage() {
 
 void SdlPlatform::SetTimer(int id, uint32_t intervalMs) {
   queue_.Timers().Set(id, intervalMs, GetTickCount());
+}
+
+void SdlPlatform::SleepMicroseconds(uint32_t us) {
+  std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 
 int64_t SdlPlatform::QueryPerformanceCounter() {

@@ -33,6 +33,7 @@ class SdlPlatform : public Platform {
   int64_t QueryPerformanceCounter() override;
   int64_t QueryPerformanceFrequency() override;
   void Sleep(uint32_t ms) override { SDL_Delay(ms); }
+  void SleepMicroseconds(uint32_t us) override;
   bool OpenAudioDevice() override { return audio_.Open(); }
   std::unique_ptr<AudioStream> OpenSound(const char* path) override;
   int MessageBox(const char* text, const char* caption, unsigned type) override;
@@ -61,6 +62,11 @@ class SdlPlatform : public Platform {
 
   // The game window, for tests and tools that look at what it shows; null without one.
   SDL_Window* Window() const { return display_.Window(); }
+  // Sound files of at least this many bytes are read as they play (the music); tests
+  // lower it to hear short files that way.
+  void StreamSoundsFrom(long bytes) { audio_.StreamSoundsFrom(bytes); }
+  // How many pictures the window was sent, for tests and tools that count them.
+  long PresentCount() const { return display_.PresentCount(); }
 
  private:
   // Ends SDL after every other member has let go of it.

@@ -232,6 +232,35 @@ TEST_F(ShellTest, AFailedPresentEndsTheProgram) {
   EXPECT_TRUE(s.QuitRequested);
 }
 
+// A frame waits for pending input so that a click or key acts on the next frame, but a
+// pointer move alone never holds it back: a fast mouse sends one every millisecond.
+TEST_F(ShellTest, OnlyAPendingPointerMoveLetsTheFrameRun) {
+  struct PendingCase {
+    const char* name;
+    uint32_t message;
+    bool presented;
+  };
+  const PendingCase cases[] = {
+      {"nothing", 0, true},
+      {"pointer move", plat::WM_MOUSEMOVE, true},
+      {"press", plat::WM_LBUTTONDOWN, false},
+      {"release", plat::WM_LBUTTONUP, false},
+      {"key", plat::WM_KEYDOWN, false},
+  };
+  StartProgram(false);
+  s.ScreenId = MainMenu;
+  const uint32_t drawn = plat::PackPixel(16, 0, 255, 0);
+  const uint32_t old = plat::PackPixel(16, 255, 0, 255);
+  for (const PendingCase& c : cases) {
+    platform.DispatchPending();
+    game->Back()->SetPixel(639, 479, drawn);  // no picture covers it on this bare folder
+    platform.Primary()->SetPixel(639, 479, old);
+    if (c.message != 0) platform.Post(c.message, 0, plat::MakeMouseParam(300, 200));
+    game->FrameTick();
+    EXPECT_EQ(platform.VisiblePixel(639, 479), c.presented ? drawn : old) << c.name;
+  }
+}
+
 TEST_F(ShellTest, ADialogInFullScreenDimsBothBuffersOfTheFlipChainOnce) {
   StartProgram(false);
   s.ScreenId = MainMenu;
@@ -346,6 +375,24 @@ TEST_F(PacingTest, AFastMachineStillRunsAtMostAboutAHundredPassesASecond) {
   double seconds = (platform.QueryPerformanceCounter() - start) / 1e6;
   EXPECT_NEAR(200 / seconds, 100.5, 1.0);
   EXPECT_GE(platform.SleptMicroseconds(), 200 * 7000) << "most of each 10 ms wait is slept";
+}
+
+// On a busy machine each pass's own work takes most of its 10 ms; the rest of the wait is
+// still slept, never spun.
+TEST_F(PacingTest, ABusyMachineSleepsTheRestOfEveryPass) {
+  struct LoadCase {
+    int64_t workMicroseconds;
+  };
+  for (LoadCase c : {LoadCase{5000}, LoadCase{8500}, LoadCase{9500}}) {
+    for (int i = 0; i < 8; ++i) Pass(c.workMicroseconds);
+    const int64_t slept = platform.SleptMicroseconds();
+    const int queries = platform.QueryCount();
+    for (int i = 0; i < 100; ++i) Pass(c.workMicroseconds);
+    const int64_t wait = 9950 - c.workMicroseconds;  // a pass is 1/100.5 s
+    EXPECT_GE(platform.SleptMicroseconds() - slept, 100 * (wait - 100)) << c.workMicroseconds;
+    EXPECT_LE(platform.QueryCount() - queries, 100 * 8) << "a few readings a pass, no spinning";
+    EXPECT_NEAR(s.Limiter.StepFactor, 29.0f / 100.5f, 0.01f) << c.workMicroseconds;
+  }
 }
 
 TEST_F(PacingTest, SleepingGivesTheSameStepFactorsAsSpinning) {

@@ -83,5 +83,32 @@ TEST_F(DrawingTest, DrawImageCopiesWholeRectanglesOnlyAndKeysOnlyWithOne) {
   }
 }
 
+// The keyed copy tests whole pixels: a pixel with any bit set is drawn, however its bytes
+// fall, in both layouts, for any width and any starting column.
+TEST_F(DrawingTest, AKeyedCopySkipsExactlyThePixelsOfRawValueZero) {
+  // Black, a green whose low byte is zero in both layouts, the darkest blue, red, white.
+  const uint32_t colours[] = {0x000000, 0x002000, 0x000008, 0xFF0000, 0xFFFFFF, 0x000000};
+  WriteFile(kImageTable[33],
+            MakeBmp(37, 1, [&](int x, int) -> uint32_t { return colours[(x * 7 + x / 5) % 6]; }));
+  for (bool windowed : {true, false}) {
+    SetUpDisplayForm(windowed);
+    game->LoadImageById(33);
+    const plat::Surface& image = *game->Image(33);
+    plat::Surface& back = *game->Back();
+    const uint32_t ground = plat::PackPixel(back.BitsPerPixel(), 0x12, 0x34, 0x56);
+    for (int x0 = 0; x0 < 4; ++x0) {
+      for (int x = 0; x < 640; ++x) back.SetPixel(x, 200, ground);
+      game->DrawImage(x0, 200, 33, 1, plat::Rect{0, 0, 37, 1});
+      for (int x = 0; x < 37; ++x) {
+        const uint32_t source = image.Pixel(x, 0);
+        EXPECT_EQ(back.Pixel(x0 + x, 200), source != 0 ? source : ground)
+            << "windowed " << windowed << ", from " << x0 << ", pixel " << x;
+      }
+      EXPECT_EQ(back.Pixel(x0 + 37, 200), ground) << "nothing past the picture";
+    }
+    game->Shutdown();
+  }
+}
+
 }  // namespace
 }  // namespace quellmar

@@ -1,7 +1,9 @@
 // The sound streams of the SDL platform, heard through SDL's "disk" audio driver, which
 // writes the mixed output to a file in real time, in the format the device was opened
 // with: 16-bit stereo at 44.1 kHz. Each test plays short sines made here and reads back
-// what the player would have heard.
+// what the player would have heard, once with each sound opened as the game opens it
+// (short ones held whole, long ones such as the music read from their files as they play)
+// and once with every sound read as it plays.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -10,8 +12,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -63,7 +67,7 @@ void WriteWav(const std::string& path, const std::vector<Tone>& tones) {
   out.write(reinterpret_cast<const char*>(samples.data()), bytes);
 }
 
-class SdlAudioTest : public ::testing::Test {
+class SdlAudioTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     folder = MakeTempGameFolder();
@@ -74,6 +78,7 @@ class SdlAudioTest : public ::testing::Test {
     platform = plat::SdlPlatform::Create(folder);
     ASSERT_NE(platform, nullptr);
     ASSERT_TRUE(platform->OpenAudioDevice()) << SDL_GetError();
+    if (GetParam()) platform->StreamSoundsFrom(0);
   }
 
   void TearDown() override { std::filesystem::remove_all(folder); }
@@ -88,6 +93,13 @@ class SdlAudioTest : public ::testing::Test {
     std::error_code error;
     const auto bytes = std::filesystem::file_size(output, error);
     return error ? 0 : static_cast<long>(bytes / kFrameBytes);
+  }
+
+  // Waits until the output has come to the mark: what the test has to hear has then been
+  // mixed, however slowly a loaded machine runs the mixer.
+  long WaitForOutput(long frames) const {
+    while (Mark() < frames) SDL_Delay(5);
+    return Mark();
   }
 
   // Closes the device, which writes out the rest, and reads the left channel.
@@ -120,17 +132,17 @@ class SdlAudioTest : public ::testing::Test {
   std::vector<int16_t> heard;
 };
 
-TEST_F(SdlAudioTest, APlayedSoundIsHeardUntilItIsStopped) {
+TEST_P(SdlAudioTest, APlayedSoundIsHeardUntilItIsStopped) {
   auto sound = Open("loop.wav", {{440, 0.5, 0.5}});
   ASSERT_NE(sound, nullptr);
-  SDL_Delay(150);
+  WaitForOutput(Mark() + 150 * kRate / 1000);
   const long play = Mark();
   sound->Play();
   sound->SetRepeat(true);
-  SDL_Delay(400);
+  WaitForOutput(Mark() + 400 * kRate / 1000);
   const long stop = Mark();
   sound->Stop();
-  SDL_Delay(300);
+  WaitForOutput(Mark() + 300 * kRate / 1000);
   const long end = Mark();
   streams.push_back(std::move(sound));
   Finish();
@@ -139,12 +151,12 @@ TEST_F(SdlAudioTest, APlayedSoundIsHeardUntilItIsStopped) {
   EXPECT_EQ(Peak(stop + kSlack, end), 0.0);
 }
 
-TEST_F(SdlAudioTest, ASoundThatDoesNotRepeatEndsAfterOnePass) {
+TEST_P(SdlAudioTest, ASoundThatDoesNotRepeatEndsAfterOnePass) {
   auto sound = Open("pop.wav", {{440, 0.5, 0.1}});
   ASSERT_NE(sound, nullptr);
   sound->Play();
   sound->SetRepeat(false);
-  SDL_Delay(500);
+  WaitForOutput(Mark() + 500 * kRate / 1000);
   streams.push_back(std::move(sound));
   Finish();
   const double threshold = 0.01 * kFullScale;
@@ -157,33 +169,32 @@ TEST_F(SdlAudioTest, ASoundThatDoesNotRepeatEndsAfterOnePass) {
 
 // The game starts its music with Play and then SetRepeat(true): the repeat set on the
 // playing stream carries it past its end; switched off, it ends after the current pass.
-TEST_F(SdlAudioTest, RepeatChangesAPlayingStream) {
+TEST_P(SdlAudioTest, RepeatChangesAPlayingStream) {
   auto sound = Open("music.wav", {{330, 0.5, 0.2}});
   ASSERT_NE(sound, nullptr);
+  const long pass = static_cast<long>(0.2 * kRate);
+  const long play = Mark();
   sound->Play();
   sound->SetRepeat(true);
-  SDL_Delay(700);
-  const long stillLooping = Mark();
+  const long stillLooping = WaitForOutput(play + kSlack + 3 * pass);
   sound->SetRepeat(false);
-  SDL_Delay(500);
-  const long end = Mark();
+  const long end = WaitForOutput(stillLooping + kSlack + 3 * pass);
   streams.push_back(std::move(sound));
   Finish();
-  const long pass = static_cast<long>(0.2 * kRate);
   EXPECT_NEAR(Peak(stillLooping - pass, stillLooping), 0.5, 0.02);
   EXPECT_EQ(Peak(stillLooping + kSlack + pass, end), 0.0);
 }
 
 // A loud start followed by a soft tail shows where each play begins; a second copy on top
 // of the first would sum the two tones above the loud level.
-TEST_F(SdlAudioTest, PlayingAgainRestartsWithoutOverlap) {
+TEST_P(SdlAudioTest, PlayingAgainRestartsWithoutOverlap) {
   auto sound = Open("sharik.wav", {{440, 0.7, 0.1}, {660, 0.2, 0.5}});
   ASSERT_NE(sound, nullptr);
   sound->Play();
-  SDL_Delay(300);
+  WaitForOutput(Mark() + 300 * kRate / 1000);
   const long again = Mark();
   sound->Play();
-  SDL_Delay(300);
+  WaitForOutput(Mark() + 300 * kRate / 1000);
   streams.push_back(std::move(sound));
   Finish();
   const long loudPart = static_cast<long>(0.1 * kRate);
@@ -194,7 +205,7 @@ TEST_F(SdlAudioTest, PlayingAgainRestartsWithoutOverlap) {
   EXPECT_LT(Peak(0, static_cast<long>(heard.size())), 0.72);
 }
 
-TEST_F(SdlAudioTest, VolumeScalesAPlayingStreamAtOnce) {
+TEST_P(SdlAudioTest, VolumeScalesAPlayingStreamAtOnce) {
   auto sound = Open("music1.wav", {{440, 0.8, 1.0}});
   ASSERT_NE(sound, nullptr);
   sound->Play();
@@ -204,7 +215,7 @@ TEST_F(SdlAudioTest, VolumeScalesAPlayingStreamAtOnce) {
   for (float volume : volumes) {
     sound->SetVolume(volume);
     marks.push_back(Mark());
-    SDL_Delay(300);
+    WaitForOutput(Mark() + 300 * kRate / 1000);
   }
   marks.push_back(Mark());
   streams.push_back(std::move(sound));
@@ -215,18 +226,18 @@ TEST_F(SdlAudioTest, VolumeScalesAPlayingStreamAtOnce) {
   }
 }
 
-TEST_F(SdlAudioTest, VolumeZeroSilencesALoopingStreamThatKeepsPlaying) {
+TEST_P(SdlAudioTest, VolumeZeroSilencesALoopingStreamThatKeepsPlaying) {
   auto sound = Open("music2.wav", {{220, 0.5, 0.3}});
   ASSERT_NE(sound, nullptr);
   sound->Play();
   sound->SetRepeat(true);
-  SDL_Delay(100);
+  WaitForOutput(Mark() + 100 * kRate / 1000);
   const long mute = Mark();
   sound->SetVolume(0.0f);
-  SDL_Delay(400);
+  WaitForOutput(Mark() + 400 * kRate / 1000);
   const long unmute = Mark();
   sound->SetVolume(1.0f);
-  SDL_Delay(300);
+  WaitForOutput(Mark() + 300 * kRate / 1000);
   const long end = Mark();
   streams.push_back(std::move(sound));
   Finish();
@@ -237,7 +248,7 @@ TEST_F(SdlAudioTest, VolumeZeroSilencesALoopingStreamThatKeepsPlaying) {
 // Each stream has a channel of its own: two sound together, stopping one leaves the
 // other, and a fifteenth (a level's music opened while the old piece is still held) plays
 // too.
-TEST_F(SdlAudioTest, EveryStreamSoundsOnItsOwnChannel) {
+TEST_P(SdlAudioTest, EveryStreamSoundsOnItsOwnChannel) {
   for (int i = 0; i < 15; ++i) {
     const std::string name = std::string("s").append(std::to_string(i)).append(".wav");
     streams.push_back(Open(name.c_str(), {{i == 0 ? 440.0 : 550.0, 0.3, 0.5}}));
@@ -247,14 +258,14 @@ TEST_F(SdlAudioTest, EveryStreamSoundsOnItsOwnChannel) {
   plat::AudioStream& last = *streams.back();
   first.Play();
   first.SetRepeat(true);
-  SDL_Delay(250);
+  WaitForOutput(Mark() + 250 * kRate / 1000);
   const long both = Mark();
   last.Play();
   last.SetRepeat(true);
-  SDL_Delay(300);
+  WaitForOutput(Mark() + 300 * kRate / 1000);
   const long firstStopped = Mark();
   first.Stop();
-  SDL_Delay(300);
+  WaitForOutput(Mark() + 300 * kRate / 1000);
   const long end = Mark();
   Finish();
   EXPECT_NEAR(Peak(kSlack, both), 0.3, 0.02);
@@ -262,11 +273,51 @@ TEST_F(SdlAudioTest, EveryStreamSoundsOnItsOwnChannel) {
   EXPECT_NEAR(Peak(firstStopped + kSlack, end), 0.3, 0.02);
 }
 
-TEST_F(SdlAudioTest, AFileThatCannotBeReadGivesNoStream) {
+TEST_P(SdlAudioTest, AFileThatCannotBeReadGivesNoStream) {
   EXPECT_EQ(platform->OpenSound("Sound\\missing.wav"), nullptr);
   std::ofstream(folder + "/broken.wav") << "not a sound";
   EXPECT_EQ(platform->OpenSound("broken.wav"), nullptr);
 }
+
+// The game's own music, as long as it is, comes out sample for sample as the file holds it.
+TEST_P(SdlAudioTest, TheGameMusicIsHeardSampleForSample) {
+  const std::string source = std::string(QUELLMAR_GAME_DIR) + "/Sound/music1.wav";
+  std::filesystem::copy_file(source, folder + "/music1.wav");
+  std::vector<int16_t> file;  // the left channel
+  {
+    std::ifstream in(source, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto data = std::search(bytes.begin(), bytes.end(), "data", "data" + 4);
+    ASSERT_NE(data, bytes.end());
+    for (auto at = data + 8; at + 4 <= bytes.end() && file.size() < 4u * kRate; at += 4) {
+      int16_t left;
+      std::memcpy(&left, &*at, 2);
+      file.push_back(left);
+    }
+  }
+  auto sound = platform->OpenSound("music1.wav");
+  ASSERT_NE(sound, nullptr);
+  const long play = Mark();
+  sound->Play();
+  WaitForOutput(play + kSlack + 2 * kRate);
+  streams.push_back(std::move(sound));
+  Finish();
+  const auto heardStart =
+      std::find_if(heard.begin() + play, heard.end(), [](int16_t v) { return v != 0; });
+  const auto fileStart = std::find_if(file.begin(), file.end(), [](int16_t v) { return v != 0; });
+  ASSERT_NE(heardStart, heard.end());
+  ASSERT_NE(fileStart, file.end());
+  const long compared = kRate;
+  ASSERT_GE(heard.end() - heardStart, compared);
+  ASSERT_GE(file.end() - fileStart, compared);
+  EXPECT_TRUE(std::equal(fileStart, fileStart + compared, heardStart))
+      << "the first second of the music differs from the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenedBothWays, SdlAudioTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                           return param.param ? "AllReadAsTheyPlay" : "AsTheGameOpensThem";
+                         });
 
 TEST(SdlAudioDeviceTest, NoDeviceMakesOpeningFailAndGivesNoStreams) {
   const std::string folder = MakeTempGameFolder();

@@ -317,10 +317,16 @@ class SdlPlatformTest : public ::testing::Test {
 
   // What the player sees at a pixel of the window, as 0xRRGGBB.
   uint32_t ShownPixel(int x, int y) {
-    SDL_Renderer* renderer = SDL_GetRenderer(platform->Window());
+    SDL_Surface* shown = SDL_GetWindowSurface(platform->Window());
+    EXPECT_NE(shown, nullptr) << SDL_GetError();
+    if (shown == nullptr) return 0;
     uint32_t pixel = 0;
-    SDL_Rect one{x, y, 1, 1};
-    EXPECT_EQ(SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGB888, &pixel, 4), 0)
+    const auto* at = static_cast<const uint8_t*>(shown->pixels) +
+                     static_cast<size_t>(y) * shown->pitch +
+                     static_cast<size_t>(x) * shown->format->BytesPerPixel;
+    EXPECT_EQ(SDL_ConvertPixels(1, 1, shown->format->format, at, shown->pitch,
+                                SDL_PIXELFORMAT_RGB888, &pixel, 4),
+              0)
         << SDL_GetError();
     return pixel & 0xFFFFFF;
   }
@@ -377,9 +383,11 @@ TEST_F(SdlPlatformTest, QueuedInputComesInOrderBeforeADueTimer) {
   EXPECT_EQ(taken[2].wParam, 1u);
 }
 
+// The clock is read before the timer starts, so however late the test runs the wait can
+// only seem longer, never shorter, than the timer's period.
 TEST_F(SdlPlatformTest, WaitingEndsWhenATimerFallsDue) {
-  platform->SetTimer(5, 30);
   const uint32_t start = platform->GetTickCount();
+  platform->SetTimer(5, 30);
   platform->WaitMessage();
   EXPECT_GE(platform->GetTickCount() - start, 30u);
   Message m;
@@ -394,6 +402,56 @@ TEST_F(SdlPlatformTest, WaitingEndsWhenInputArrives) {
   Message m;
   ASSERT_TRUE(platform->GetMessage(m));
   EXPECT_EQ(m.message, plat::WM_MOUSEWHEEL);
+}
+
+// Moves that follow one another become one at the latest position; presses, releases,
+// keys and the wheel are never merged and keep their order among the moves.
+TEST_F(SdlPlatformTest, ABurstOfPointerMovesBecomesOneAtTheLatestPosition) {
+  using plat::MakeMouseParam;
+  SetUpDisplay(true);
+  TakeAll();
+  for (int i = 0; i < 200; ++i) Push(Motion(i, i / 2));
+  Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 199, 99));
+  Push(Motion(300, 200, SDL_BUTTON_LMASK));
+  Push(Motion(301, 201, SDL_BUTTON_LMASK));
+  Push(Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 301, 201));
+  Push(KeyEvent(SDL_KEYDOWN, SDLK_p, SDL_SCANCODE_P));
+  Push(Motion(10, 20));
+  Push(Wheel(1));
+  Push(Motion(11, 21));
+  Push(Motion(640, 21));  // outside the frame: heard by no handler
+  const std::vector<Message> expected = {
+      {plat::WM_MOUSEMOVE, 0, MakeMouseParam(199, 99)},
+      {plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, MakeMouseParam(199, 99)},
+      {plat::WM_MOUSEMOVE, plat::MK_LBUTTON, MakeMouseParam(301, 201)},
+      {plat::WM_LBUTTONUP, 0, MakeMouseParam(301, 201)},
+      {plat::WM_KEYDOWN, 0x50, 1},
+      {plat::WM_MOUSEMOVE, 0, MakeMouseParam(10, 20)},
+      {plat::WM_MOUSEWHEEL, kWheelUp, 0},
+      {plat::WM_MOUSEMOVE, 0, MakeMouseParam(11, 21)},
+  };
+  const std::vector<Message> taken = TakeAll();
+  ASSERT_EQ(taken.size(), expected.size());
+  for (size_t i = 0; i < taken.size(); ++i) {
+    EXPECT_EQ(taken[i].message, expected[i].message) << "#" << i;
+    EXPECT_EQ(taken[i].wParam, expected[i].wParam) << "#" << i;
+    EXPECT_EQ(taken[i].lParam, expected[i].lParam) << "#" << i;
+  }
+}
+
+// A move that arrives after the game has looked at the pending move replaces it: the game
+// takes the newest position, and still only one move.
+TEST_F(SdlPlatformTest, AMoveArrivingWhileOneIsPendingReplacesIt) {
+  SetUpDisplay(true);
+  TakeAll();
+  Push(Motion(5, 5));
+  Message m;
+  ASSERT_TRUE(platform->PeekMessage(m));
+  EXPECT_EQ(m.lParam, plat::MakeMouseParam(5, 5));
+  Push(Motion(6, 7));
+  const std::vector<Message> taken = TakeAll();
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0].lParam, plat::MakeMouseParam(6, 7));
 }
 
 struct ScaledPoint {
@@ -498,6 +556,67 @@ TEST_F(SdlPlatformTest, FlipShowsTheBackBufferAndKeepsTheFrameBeforeLast) {
   ASSERT_EQ(platform->Flip(), plat::DD_OK);
   EXPECT_EQ(ShownPixel(512, 384), 0x0000FFu);
   EXPECT_EQ(back->Pixel(100, 100), red);
+}
+
+// A frame equal to the one on the screen is not sent again, and of a changed frame only
+// the rows that changed are: a mark left in the window where the frame did not change
+// stays.
+TEST_F(SdlPlatformTest, OnlyChangedRowsOfAChangedFrameReachTheWindow) {
+  SetUpDisplay(true);
+  const plat::Rect client = platform->ClientRect();
+  int x = 0, y = 0;
+  platform->ClientOrigin(x, y);
+  const plat::Rect dest{x, y, x + 640, y + 480};
+  Message m;
+  Fill(*back, 0x202020);
+  ASSERT_EQ(primary->Blt(dest, *back, &client), plat::DD_OK);
+  platform->PeekMessage(m);
+  const long first = platform->PresentCount();
+  EXPECT_EQ(ShownPixel(10, 10), 0x202020u);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(primary->Blt(dest, *back, &client), plat::DD_OK);
+    platform->PeekMessage(m);
+  }
+  EXPECT_EQ(platform->PresentCount(), first) << "the same frame three more times";
+
+  SDL_Surface* shown = SDL_GetWindowSurface(platform->Window());
+  ASSERT_NE(shown, nullptr);
+  SDL_Rect mark{10, 10, 1, 1};
+  SDL_FillRect(shown, &mark, SDL_MapRGB(shown->format, 0, 0, 255));
+  back->SetPixel(600, 300, 0xFF0000);
+  ASSERT_EQ(primary->Blt(dest, *back, &client), plat::DD_OK);
+  platform->PeekMessage(m);
+  EXPECT_EQ(platform->PresentCount(), first + 1);
+  EXPECT_EQ(ShownPixel(600, 300), 0xFF0000u);
+  EXPECT_EQ(ShownPixel(10, 10), 0x0000FFu) << "row 10 did not change and was not sent";
+}
+
+// A window stretched wider than the frame's shape shows it scaled between black bars,
+// each frame pixel on the window pixels the mouse maps back to it.
+TEST_F(SdlPlatformTest, AStretchedWindowShowsTheFrameScaledBetweenBars) {
+  SetUpDisplay(true);
+  SDL_SetWindowSize(platform->Window(), 1280, 720);
+  TakeAll();
+  const plat::Rect client = platform->ClientRect();
+  int x = 0, y = 0;
+  platform->ClientOrigin(x, y);
+  Fill(*back, 0x202020);
+  back->SetPixel(0, 0, 0xFF0000);
+  back->SetPixel(639, 479, 0x00FF00);
+  back->SetPixel(100, 200, 0x0000FF);
+  ASSERT_EQ(primary->Blt(plat::Rect{x, y, x + 640, y + 480}, *back, &client), plat::DD_OK);
+  Message m;
+  platform->PeekMessage(m);
+  const struct {
+    int x, y;
+    uint32_t colour;
+  } points[] = {
+      {159, 0, 0x000000},    {160, 0, 0xFF0000},    {161, 1, 0xFF0000},   {162, 2, 0x202020},
+      {1119, 719, 0x00FF00}, {1120, 719, 0x000000}, {310, 300, 0x0000FF}, {311, 301, 0x0000FF},
+  };
+  for (const auto& p : points) {
+    EXPECT_EQ(ShownPixel(p.x, p.y), p.colour) << p.x << "," << p.y;
+  }
 }
 
 TEST_F(SdlPlatformTest, FullScreenAcceptsOnlyTheFrameMode) {
