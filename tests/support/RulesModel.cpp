@@ -410,8 +410,10 @@ void RulesModel::DrawHints() {
         }
       }
     }
-    // The bubble itself is drawn by the sprites; only the state is the rules'.
-    (void)column;
+    if (column >= 0 && At(S, 1, column) == -1) {
+      int shown = column < 2 ? 2 : (column > 11 ? 11 : column);
+      Events.push_back({Effect::Bubble, 2, 30 * shown + 96, 60});
+    }
   }
   if (S.HintFirstMove && !S.HintFirstMoveShown && S.MissClicks >= 3) {
     bool any = false;
@@ -429,6 +431,9 @@ void RulesModel::DrawHints() {
       S.HintIdle = false;
     }
   }
+  if (S.HintFirstMoveShown && S.HintFirstMove) {
+    Events.push_back({Effect::Bubble, 3, 30 * S.HintCol + 193, 30 * S.HintRow - 28});
+  }
   if (S.HintIdle && S.Score == 0) {
     int row = -1, col = -1;
     for (int r = 13; r >= 4; --r) {
@@ -444,6 +449,7 @@ void RulesModel::DrawHints() {
     if (row >= 0) {
       S.HintRow = row;
       S.HintCol = col;
+      Events.push_back({Effect::Bubble, 1, 30 * col + 195, 30 * row + 2});
     }
   }
 }

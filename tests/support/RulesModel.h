@@ -13,12 +13,13 @@
 namespace quellmar::model {
 
 // What the rules ask of the sound bank (effects only; the music slots are left out), the
-// timers and the message box, in order.
-enum class Effect { Play, Timer, MessageBox };
+// timers, the message box and the hint bubbles, in order.
+enum class Effect { Play, Timer, MessageBox, Bubble };
 struct Event {
   Effect effect;
-  int id;     // sound slot, timer id; 0 otherwise
-  int value;  // timer delay; 0 otherwise
+  int id;         // sound slot, timer id, message box type, bubble kind
+  int value = 0;  // timer delay, bubble x
+  int y = 0;      // bubble y
   bool operator==(const Event&) const = default;
 };
 
