@@ -355,6 +355,22 @@ TEST_F(RulesModelTest, ClicksScoreCountMovesAndFireSpecialsAlike) {
               })) {
       return;
     }
+    // A large group marked as the last frame left it, with the pointer anywhere: the bonus
+    // number's place is kept inside the frame and clear of the left border.
+    BuildBoard(dice, true);
+    s.GroupSize = dice.Between(10, 196);
+    for (int r = 0; r < kBoardSize; ++r) {
+      for (int c = 0; c < kBoardSize; ++c) {
+        if (s.Cell(r, c) != kEmpty && dice.Percent(50)) s.State(r, c) = 1;
+      }
+    }
+    s.MouseX = dice.Percent(50) ? dice.Between(0, 639) : dice.Between(50, 130);
+    s.MouseY = dice.Between(0, 479);
+    Begin();
+    if (!Step(seed, "ClickBoard on a marked group of " + std::to_string(s.GroupSize),
+              [&] { game->ClickBoard(); }, [](RulesModel& m) { m.ClickBoard(); })) {
+      return;
+    }
     // Specials marked directly, several at once.
     for (int r = 0; r < kBoardSize; ++r) {
       for (int c = 0; c < kBoardSize; ++c) {
@@ -537,6 +553,17 @@ TEST_F(RulesModelTest, ThePuzzleEndTestAgrees) {
     if (dice.Percent(15)) {
       SetBoard({});
       if (dice.Percent(50)) s.Cell(13, dice.Below(kBoardSize)) = dice.Between(kFirstRemover, kLastSpecial);
+    } else if (dice.Percent(40)) {
+      // Only the bottom row, at rest: gems of many colours with gaps and specials between,
+      // so that stuck boards, closing gaps and boards of specials alone all come up.
+      SetBoard({});
+      for (int c = 0; c < kBoardSize; ++c) {
+        const int roll = dice.Below(100);
+        s.Cell(13, c) = roll < 30 ? kEmpty
+                        : roll < 45 ? dice.Between(kFirstRemover, kLastSpecial)
+                        : roll < 50 ? kStone
+                                    : dice.Below(7);
+      }
     }
     Begin();
     if (!Step(seed, "CheckPuzzleEnd", [&] { game->CheckPuzzleEnd(); },
