@@ -858,6 +858,53 @@ void RulesModel::StepGameOver() {
   }
 }
 
+// --- One frame ---
+
+void RulesModel::FrameRules() {
+  const bool puzzle = S.GameMode == 3;
+  if (S.ScreenId == 3 || S.ScreenId == 15 || S.ScreenId == 17) {
+    UpdateBoard();
+    S.SpecialChance = LevelNumber(12);
+    if (puzzle && S.ScreenId == 3) CheckPuzzleEnd();
+    UpdateHover(S.MouseX, S.MouseY);
+  }
+  if (S.ScreenId == 14) UpdateBoard();
+  if (S.ScreenId == 16) UpdateBoard();
+  if (S.ScreenId == 3) DrawHints();
+
+  // The clocks, in their order; each fires when more than its interval has passed.
+  auto fires = [&](int clock, uint32_t interval) {
+    if (Now - S.ClockLast[clock] > interval) {
+      S.ClockLast[clock] = Now;
+      return true;
+    }
+    return false;
+  };
+  if (fires(PauseAnimationClock, 100) && S.ScreenId == 13) S.PauseFrame = (S.PauseFrame + 1) % 8;
+  if (S.ScreenId == 12 && fires(CreditsScrollClock, 10) && S.CreditsOffset > 80) S.CreditsOffset -= 2;
+  if (fires(HoverAnimationClock, 35) && S.ScreenId == 3) {
+    S.HoverFrame += 1;
+    if (S.HoverFrame < 0 || S.HoverFrame > 19) S.HoverFrame = 0;
+  }
+  if (S.ScreenId == 3 && !puzzle && !S.GameOverPending) StepDropClock();
+  if (S.ScreenId == 3 && S.GameOverPending && fires(GameOverClock, 20)) StepGameOver();
+  const int sc = S.ScreenId;
+  if ((sc == 3 || sc == 15 || sc == 5 || sc == 19 || sc == 20) && fires(SparkleClock, 120) &&
+      sc != 15) {
+    S.SparkleFrame = (S.SparkleFrame + 1) % 10;
+  }
+  if ((sc == 3 || sc == 15) && S.SuperBonusShown && fires(SuperBonusClock, 10)) {
+    S.SuperBonusAge += 1;
+    S.SuperBonusY -= 5;
+    if (S.SuperBonusAge > 40 || S.SuperBonusY < 55) S.SuperBonusShown = false;
+  }
+  if (sc == 3 && !puzzle && S.BonusFlying && fires(FlyingBonusClock, 10)) {
+    S.BonusX -= 2;
+    S.BonusY -= 2;
+    if (S.BonusX < 190 || S.BonusY < 100) S.BonusFlying = false;
+  }
+}
+
 // --- Level files ---
 
 void RulesModel::LoadLevelParams() {
@@ -1040,6 +1087,10 @@ std::string FirstDifference(const GameState& e, const GameState& a) {
   QUELLMAR_FIELD(RankShowing);
   QUELLMAR_FIELD(EndPanelStage);
   QUELLMAR_FIELD(ResultJustEntered);
+  QUELLMAR_LIST(ClockLast);
+  QUELLMAR_FIELD(PauseFrame);
+  QUELLMAR_FIELD(SparkleFrame);
+  QUELLMAR_FIELD(CreditsOffset);
 #undef QUELLMAR_FIELD
 #undef QUELLMAR_LIST
   for (int dif = 1; dif <= 3 && !d.found; ++dif) {

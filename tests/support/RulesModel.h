@@ -66,6 +66,10 @@ class RulesModel {
   void CheckPuzzleEnd();
   void StepGameOver();
 
+  // The rule steps of one frame of the game screens and the clocks that end it; the
+  // drawing is left out.
+  void FrameRules();
+
   void LoadLevelParams();
   void LoadPuzzleLayout();
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <set>
@@ -214,7 +215,8 @@ class RulesModelTest : public GameFixture {
   // Runs one step on the game and on the model's copy; false (with the failure reported)
   // when they part.
   template <typename GameStep, typename ModelStep>
-  bool Step(int seed, const std::string& step, GameStep onGame, ModelStep onModel) {
+  bool Step(int seed, const std::string& step, GameStep onGame, ModelStep onModel,
+            const std::function<void()>& beforeComparing = {}) {
     const std::string before = model::DescribeBoard(s);
     for (int id : {1, 2, 5}) platform.KillTimer(id);
     const size_t sounds = platform.SoundCalls().size();
@@ -223,6 +225,7 @@ class RulesModelTest : public GameFixture {
     model->Now = platform.GetTickCount();
     onModel(*model);
     onGame();
+    if (beforeComparing) beforeComparing();
     std::string difference = model::FirstDifference(*expected, s);
     std::vector<int> modelSounds;
     std::set<int> modelTimers;
@@ -429,6 +432,47 @@ TEST_F(RulesModelTest, FramesOfFallingSettlingAndRowsAgree) {
     if (!Step(seed, "ExplodeBoard", [&] { game->ExplodeBoard(); },
               [](RulesModel& m) { m.ExplodeBoard(); })) {
       return;
+    }
+  }
+}
+
+// Whole frames through the game's frame update, against the rule steps of a frame and its
+// clocks; the pointer stays over the board, clear of the border's buttons. The comparison
+// runs while the game shows the play screen or the level intro: the ending screens hand on
+// to the panels' own timed sequences.
+TEST_F(RulesModelTest, WholeFramesAndTheirClocksAgree) {
+  for (int seed = 1; seed <= kSeedCount / 4; ++seed) {
+    Dice dice(seed);
+    BuildPlay(dice);
+    s.ScreenId = dice.Pick({3, 3, 3, 14});
+    s.ScreenStack[1] = static_cast<int8_t>(s.ScreenId);
+    s.BoardDropOffset = s.ScreenId == LevelIntro ? dice.Pick({0, 15, 30}) : -1;
+    s.RankShowing = false;
+    s.SuperBonusShown = dice.Percent(40);
+    s.SuperBonusAge = dice.Between(0, 40);
+    s.SuperBonusY = dice.Between(50, 420);
+    s.BonusX = dice.Between(180, 390);
+    s.BonusY = dice.Between(90, 300);
+    for (uint32_t& last : s.ClockLast) last = platform.GetTickCount() - static_cast<uint32_t>(dice.Below(200));
+    s.MouseX = CellCenterX(dice.Below(kBoardSize));
+    s.MouseY = CellCenterY(dice.Below(kBoardSize));
+    Begin();
+    for (int frame = 1; frame <= 80 && (s.ScreenId == PlayScreen || s.ScreenId == LevelIntro);
+         ++frame) {
+      platform.AdvanceMs(static_cast<uint32_t>(dice.Pick({1, 9, 10, 11, 21, 34, 36, 101, 121})));
+      // On the frame a level ends, the ending screen's panel takes over in the same frame's
+      // overlay: once the rules have started it, its own first step is the panels' business.
+      auto panelTakesOver = [&] {
+        if (s.ScreenId == PlayScreen || s.ScreenId == LevelIntro) return;
+        if (expected->EndPanelStage == 1 || expected->ResultJustEntered) {
+          expected->EndPanelStage = s.EndPanelStage;
+          expected->ResultJustEntered = s.ResultJustEntered;
+        }
+      };
+      if (!Step(seed, "frame " + std::to_string(frame), [&] { game->FrameUpdate(); },
+                [](RulesModel& m) { m.FrameRules(); }, panelTakesOver)) {
+        return;
+      }
     }
   }
 }
