@@ -87,6 +87,19 @@ class RulesModelTest : public GameFixture {
     }
   }
 
+  // Only the bottom row, at rest: gems of many colours with gaps and specials between, so
+  // that stuck boards, closing gaps and boards of specials alone all come up.
+  void BuildBottomRow(Dice& dice) {
+    SetBoard({});
+    for (int c = 0; c < kBoardSize; ++c) {
+      const int roll = dice.Below(100);
+      s.Cell(13, c) = roll < 30   ? kEmpty
+                      : roll < 45 ? dice.Between(kFirstRemover, kLastSpecial)
+                      : roll < 50 ? kStone
+                                  : dice.Below(7);
+    }
+  }
+
   // The running level's parameter texts, as a level file would give them.
   void BuildLevelValues(Dice& dice) {
     s.Difficulty = dice.Between(1, 3);
@@ -456,6 +469,15 @@ TEST_F(RulesModelTest, WholeFramesAndTheirClocksAgree) {
     for (uint32_t& last : s.ClockLast) last = platform.GetTickCount() - static_cast<uint32_t>(dice.Below(200));
     s.MouseX = CellCenterX(dice.Below(kBoardSize));
     s.MouseY = CellCenterY(dice.Below(kBoardSize));
+    if (dice.Percent(25)) {
+      // A Puzzle near its end, the pointer resting on the bottom row.
+      s.GameMode = kPuzzle;
+      s.ScreenId = PlayScreen;
+      s.ScreenStack[1] = PlayScreen;
+      s.BoardDropOffset = -1;
+      BuildBottomRow(dice);
+      s.MouseY = CellCenterY(13);
+    }
     Begin();
     for (int frame = 1; frame <= 80 && (s.ScreenId == PlayScreen || s.ScreenId == LevelIntro);
          ++frame) {
@@ -598,16 +620,7 @@ TEST_F(RulesModelTest, ThePuzzleEndTestAgrees) {
       SetBoard({});
       if (dice.Percent(50)) s.Cell(13, dice.Below(kBoardSize)) = dice.Between(kFirstRemover, kLastSpecial);
     } else if (dice.Percent(40)) {
-      // Only the bottom row, at rest: gems of many colours with gaps and specials between,
-      // so that stuck boards, closing gaps and boards of specials alone all come up.
-      SetBoard({});
-      for (int c = 0; c < kBoardSize; ++c) {
-        const int roll = dice.Below(100);
-        s.Cell(13, c) = roll < 30 ? kEmpty
-                        : roll < 45 ? dice.Between(kFirstRemover, kLastSpecial)
-                        : roll < 50 ? kStone
-                                    : dice.Below(7);
-      }
+      BuildBottomRow(dice);
     }
     Begin();
     if (!Step(seed, "CheckPuzzleEnd", [&] { game->CheckPuzzleEnd(); },
