@@ -981,6 +981,23 @@ void RulesModel::LoadPuzzleLayout() {
 
 // --- Comparison ---
 
+const char* EffectFile(int slot) {
+  switch (slot) {
+    case 3: return "Sound\\clik.wav";
+    case 4: return "Sound\\sharik.wav";
+    case 5: return "Sound\\loose.wav";
+    case 6: return "Sound\\win.wav";
+    case 7: return "Sound\\bomb.wav";
+    case 8: return "Sound\\smash.wav";
+    case 9: return "Sound\\Arcade.wav";
+    case 10: return "Sound\\Rank.wav";
+    case 11: return "Sound\\Score.wav";
+    case 12: return "Sound\\SuperBonus.wav";
+    case 13: return "Sound\\pop.wav";
+    default: return "";
+  }
+}
+
 namespace {
 
 struct Differ {

@@ -82,6 +82,9 @@ class RulesModel {
   GameState& S;
 };
 
+// The file each effect sound slot plays (3 ... 13), as the rules name them.
+const char* EffectFile(int slot);
+
 // The first rule field in which two states differ, as "name[index]: expected x, actual y",
 // or an empty text when they agree.
 std::string FirstDifference(const GameState& expected, const GameState& actual);

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "audio/SoundFiles.h"
 #include "blend/Sheets.h"
 #include "support/GameFixture.h"
 #include "support/RulesModel.h"
@@ -212,17 +211,16 @@ class RulesModelTest : public GameFixture {
     };
   }
 
-  // The effect sounds the game played since mark, by slot, through the game's own table.
-  std::vector<int> PlayedSince(size_t mark) const {
-    std::vector<int> slots;
+  // The sound files the game played since mark, the music left out.
+  std::vector<std::string> PlayedSince(size_t mark) const {
+    std::vector<std::string> files;
     const auto& calls = platform.SoundCalls();
     for (size_t i = mark; i < calls.size(); ++i) {
-      if (calls[i].op != plat::SoundOp::Play) continue;
-      for (int slot = ClickSound; slot < kSoundSlots; ++slot) {
-        if (kSoundFiles[slot] != nullptr && calls[i].path == kSoundFiles[slot]) slots.push_back(slot);
+      if (calls[i].op == plat::SoundOp::Play && calls[i].path.rfind("Sound\\music", 0) != 0) {
+        files.push_back(calls[i].path);
       }
     }
-    return slots;
+    return files;
   }
 
   // Runs one step on the game and on the model's copy; false (with the failure reported)
@@ -240,11 +238,11 @@ class RulesModelTest : public GameFixture {
     onGame();
     if (beforeComparing) beforeComparing();
     std::string difference = model::FirstDifference(*expected, s);
-    std::vector<int> modelSounds;
+    std::vector<std::string> modelSounds;
     std::set<int> modelTimers;
     size_t modelBoxes = 0;
     for (const Event& e : model->Events) {
-      if (e.effect == Effect::Play) modelSounds.push_back(e.id);
+      if (e.effect == Effect::Play) modelSounds.push_back(model::EffectFile(e.id));
       if (e.effect == Effect::Timer) modelTimers.insert(e.id);
       if (e.effect == Effect::MessageBox) ++modelBoxes;
     }
@@ -255,9 +253,9 @@ class RulesModelTest : public GameFixture {
     std::ostringstream other;
     if (difference.empty() && PlayedSince(sounds) != modelSounds) {
       other << "effect sounds: expected";
-      for (int id : modelSounds) other << ' ' << id;
+      for (const std::string& file : modelSounds) other << ' ' << file;
       other << ", actual";
-      for (int id : PlayedSince(sounds)) other << ' ' << id;
+      for (const std::string& file : PlayedSince(sounds)) other << ' ' << file;
       difference = other.str();
     } else if (difference.empty() && gameTimers != modelTimers) {
       difference = "the timers started differ";
