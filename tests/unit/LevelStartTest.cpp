@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 
 #include "support/GameFixture.h"
@@ -86,6 +87,9 @@ TEST_F(LevelStartTest, NoRepeatChoiceUsesEveryNumberOnceThenStartsOver) {
 TEST_F(LevelStartTest, MusicChangesOnTheFirstLevelAndThenEveryThirdLevel) {
   s.MusicTrackCount = 4;
   s.GameMode = kAction;
+  // The menu piece and level track 1 are one file; with track 1 already used this cycle the
+  // three loads below pick 2, 3 and 4, so the menu file tells only of the menu slot.
+  s.RandomMusicHistory[0] = 1;
   std::vector<int> loads;
   for (int level = 0; level < 7; ++level) {
     size_t before = platform.SoundCalls().size();
@@ -101,7 +105,11 @@ TEST_F(LevelStartTest, MusicChangesOnTheFirstLevelAndThenEveryThirdLevel) {
     loads.push_back(opened);
   }
   EXPECT_EQ(loads, (std::vector<int>{1, 0, 0, 1, 0, 0, 1}));
+  ASSERT_NE(s.CurrentMusicTrack, 1);
+  char levelTrack[32];
+  std::snprintf(levelTrack, sizeof levelTrack, "Sound\\music%d.wav", s.CurrentMusicTrack);
   EXPECT_TRUE(platform.IsPlaying("Sound\\music1.wav")) << "the menu music plays until play begins";
+  EXPECT_FALSE(platform.IsPlaying(levelTrack)) << "the level's piece waits for the intro's end";
 }
 
 TEST_F(LevelStartTest, NoBackgroundsOrMusicFilesChangeNothing) {
