@@ -398,7 +398,11 @@ void RulesModel::TestBoardCleared() {
   S.CurrentRank = UpdateRank();
 }
 
+// One bubble at the most is shown a frame: the warning before every other, and the idle hint
+// before the pointer to a group.
 void RulesModel::DrawHints() {
+  Event warning{Effect::Bubble, 0, 0, 0};
+  Event other{Effect::Bubble, 0, 0, 0};
   if (S.HintTallColumn && S.GameMode != 3) {
     int column = -1;
     for (int r = 4; r >= 1; --r) {
@@ -412,7 +416,7 @@ void RulesModel::DrawHints() {
     }
     if (column >= 0 && At(S, 1, column) == -1) {
       int shown = column < 2 ? 2 : (column > 11 ? 11 : column);
-      Events.push_back({Effect::Bubble, 2, 30 * shown + 96, 60});
+      warning = {Effect::Bubble, 2, 30 * shown + 96, 60};
     }
   }
   if (S.HintFirstMove && !S.HintFirstMoveShown && S.MissClicks >= 3) {
@@ -432,7 +436,7 @@ void RulesModel::DrawHints() {
     }
   }
   if (S.HintFirstMoveShown && S.HintFirstMove) {
-    Events.push_back({Effect::Bubble, 3, 30 * S.HintCol + 193, 30 * S.HintRow - 28});
+    other = {Effect::Bubble, 3, 30 * S.HintCol + 193, 30 * S.HintRow - 28};
   }
   if (S.HintIdle && S.Score == 0) {
     int row = -1, col = -1;
@@ -449,8 +453,13 @@ void RulesModel::DrawHints() {
     if (row >= 0) {
       S.HintRow = row;
       S.HintCol = col;
-      Events.push_back({Effect::Bubble, 1, 30 * col + 195, 30 * row + 2});
+      other = {Effect::Bubble, 1, 30 * col + 195, 30 * row + 2};
     }
+  }
+  if (warning.id != 0) {
+    Events.push_back(warning);
+  } else if (other.id != 0) {
+    Events.push_back(other);
   }
 }
 
