@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundFiles.h"
+
 namespace {
 
 struct SoundLimits {
@@ -26,11 +28,22 @@ struct SoundLimits {
 
 // Clicks under 80 ms, a removed group under 400 ms, the danger warning inside its 0.8 s
 // repeat.
+// Each effect is the file the game loads into the slot of its role.
+constexpr const char* SlotFile(int slot) {
+  return quellmar::kSoundFiles[slot] + std::char_traits<char>::length("Sound\\");
+}
 constexpr SoundLimits kEffects[] = {
-    {"clik.wav", 0.015, 0.080},   {"sharik.wav", 0.100, 0.400},   {"pop.wav", 0.050, 0.400},
-    {"Arcade.wav", 0.150, 0.800}, {"loose.wav", 0.500, 4.0},      {"win.wav", 0.500, 4.0},
-    {"bomb.wav", 0.200, 2.0},     {"smash.wav", 0.200, 2.0},      {"Rank.wav", 0.500, 4.0},
-    {"Score.wav", 0.300, 3.0},    {"SuperBonus.wav", 0.500, 4.0},
+    {SlotFile(quellmar::ClickSound), 0.015, 0.080},
+    {SlotFile(quellmar::GroupRemovedSound), 0.100, 0.400},
+    {SlotFile(quellmar::RowDropSound), 0.050, 0.400},
+    {SlotFile(quellmar::WarningSound), 0.150, 0.800},
+    {SlotFile(quellmar::LoseSound), 0.500, 4.0},
+    {SlotFile(quellmar::WinSound), 0.500, 4.0},
+    {SlotFile(quellmar::BombSound), 0.200, 2.0},
+    {SlotFile(quellmar::SmashSound), 0.200, 2.0},
+    {SlotFile(quellmar::RankSound), 0.500, 4.0},
+    {SlotFile(quellmar::SuperBonusSound), 0.300, 3.0},
+    {SlotFile(quellmar::BoardClearedSound), 0.500, 4.0},
 };
 
 // Loops of 45 to 90 seconds: long enough not to wear on a player, short enough to load whole.
