@@ -254,17 +254,19 @@ struct MaskRule {
   int referenceY;
 };
 
-constexpr MaskRule kMasks[] = {
-    {"Images\\Diamond\\2.bmp", true, 15, 15},
-    {"Images\\Diamond\\RuneMoveMask.bmp", true, 15, 15},
-    {"Images\\Bomb\\2.bmp", true, 15, 15},
-    {"Images\\Boom\\2.bmp", false, 15, 15},
-    {"Images\\Hints\\2.bmp", true, 60, 20},
-    {"Images\\Hints\\4.bmp", true, 13, 16},
-    {"Images\\Letters\\2.bmp", true, assetgen::font::kReferenceX, assetgen::font::kReferenceY},
-    {"Images\\Digits\\2.bmp", true, 5, 5},
+// The masks by their ids in the game's image table.
+const MaskRule kMasks[] = {
+    {quellmar::kImageTable[18], true, 15, 15},  // the gems
+    {quellmar::kImageTable[60], true, 15, 15},  // the hover frames
+    {quellmar::kImageTable[44], true, 15, 15},  // the special pieces
+    {quellmar::kImageTable[54], false, 15, 15},  // the explosion
+    {quellmar::kImageTable[42], true, 60, 20},  // the hint bubbles
+    {quellmar::kImageTable[59], true, 13, 16},  // the bomb marker
+    {quellmar::kImageTable[24], true, assetgen::font::kReferenceX,  // the font
+     assetgen::font::kReferenceY},
+    {quellmar::kImageTable[36], true, 5, 5},  // the bonus digits
     // The credits take the gem sheet's reference; only their blank pixel is their own.
-    {"Images\\Credits\\2.bmp", true, -1, -1},
+    {quellmar::kImageTable[32], true, -1, -1},
 };
 
 TEST(AssetManifestTest, MasksAreGreyWithBlackBlankAndWhiteReference) {
