@@ -66,7 +66,8 @@ class WindowHandler {
   virtual intptr_t WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
 };
 
-// One playing sound: a whole WAV file held in memory, on its own mixer channel.
+// One playing sound on its own mixer channel: a short WAV file held in memory, a long one
+// (the music) read from its file as it plays.
 class AudioStream {
  public:
   virtual ~AudioStream() = default;

@@ -206,7 +206,7 @@ Picture MenuGround() {
   // The name plate: the game writes the player's name into the well from x 283, y 20.
   style::DrawPanel(cr, Rect{160, 12, 330, 40}, 10.0);
   DrawCaption(cr, 268, 38, "Player", Align::Right, 16.0);
-  DrawWell(cr, Rect{276, 17, 206, 30}, 6.0);
+  DrawWell(cr, Rect{276, 16, 206, 30}, 6.0);
   // The title.
   DrawScreenTitle(cr, 320, 92, "QUELLMAR", 40.0, 110.0);
   DrawChoiceGroup(cr, Rect{13, 108, 295, 84}, "Game mode");
