@@ -108,6 +108,8 @@ class Game : public plat::WindowHandler {
   // --- Modes, levels and clocks (rules/Levels.cpp) ---
   void StartLevel();
   void BeginLevel();  // StartLevel, ResetCellPositions, FillBoard
+  bool LevelPlayable(int level, const char** file = nullptr);  // the file it lacks
+  void AbandonLevelStart();  // back to where the game was started from
   int ChooseWithoutRepeat(int count, int* history);
   void OnGameKey(int virtualKey);
   // rules/FrameUpdate.cpp
@@ -219,6 +221,7 @@ class Game : public plat::WindowHandler {
   // --- Player roster (persist/Roster.cpp) ---
   void LoadRoster();
   void SaveRoster();
+  void WriteRosterFile();  // SaveRoster without telling of a failure
   void AddPlayer(const char* name);
   void RemoveSelectedPlayer();
   void SelectPlayer();
@@ -230,13 +233,20 @@ class Game : public plat::WindowHandler {
   // --- Top scores (persist/ScoreTables.cpp) ---
   void LoadScoreTables();
   void SaveScoreTables();
+  void WriteScoreFiles();
   void InsertScore();
 
   // --- Settings and start-up loading (persist/Settings.cpp) ---
   void LoadSettings();
   void SaveSettings();
+  void WriteSettingsFile();
   void LoadStartupData();
   void SavePlayerData();  // the shut-down saves: roster, scores, settings
+  // persist/SavedFiles.cpp: files that could not be read are not saved over; failed saves
+  // are told once
+  void NoteUnreadableFile(int index);
+  void NoteSave(int index, bool saved);
+  void ReportFailedSaves();
 
  private:
   GameState& S;

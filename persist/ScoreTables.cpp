@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/Game.h"
+#include "persist/SavedFiles.h"
 #include "persist/TextLines.h"
 #include "persist/TextToInt.h"
 
@@ -31,6 +32,9 @@ void ReadEntry(char* line, ScoreEntry& entry) {
   for (char* field : fields) {
     field[0] = '\0';
     if (rest != nullptr) rest = SplitField(rest, '!', field);
+    // No field the game writes is longer than a name; cutting damage there keeps every
+    // line it writes back within the reader's line.
+    field[kNameLimit] = '\0';
   }
 }
 
@@ -51,12 +55,24 @@ void Game::LoadScoreTables() {
         ClearEntry(entry);
       }
     }
+    if (file.Unreadable()) {
+      for (int e = 1; e <= kScoreEntries; ++e) ClearEntry(S.ScoreTables[t].Entries[e]);
+      NoteUnreadableFile(t);
+    }
   }
 }
 
 void Game::SaveScoreTables() {
+  WriteScoreFiles();
+  ReportFailedSaves();
+}
+
+// Each table has its own file: one that cannot be written does not keep the others from
+// being saved.
+void Game::WriteScoreFiles() {
   char name[32];
   for (int t = 1; t <= kScoreTableCount; ++t) {
+    if (S.FileUnreadable[t]) continue;
     TableFileName(t, name);
     plat::TextWriter file;
     bool saved = file.Open(P.Files(), name);
@@ -70,11 +86,7 @@ void Game::SaveScoreTables() {
       }
       saved = file.Commit();
     }
-    if (!saved) {
-      // The tables after a failed one are not written either.
-      P.Beep(1, 1);
-      return;
-    }
+    NoteSave(t, saved);
   }
 }
 
@@ -85,10 +97,11 @@ void Game::InsertScore() {
     if (S.Score <= TextToInt(table.Entries[e].Score)) continue;
     for (int i = kScoreEntries - 1; i >= e; --i) table.Entries[i + 1] = table.Entries[i];
     ScoreEntry& entry = table.Entries[e];
-    CopyText(entry.Name, S.CurrentPlayerName);
+    CopyText(entry.Name, S.CurrentPlayerName, kNameLimit);
     CopyText(entry.DifficultyWord, kDifficultyWords[S.Difficulty - 1]);
     std::snprintf(entry.Level, kTextField, "%d", S.CurrentLevel);
     std::snprintf(entry.Score, kTextField, "%d", S.Score);
+    SavePlayerData();  // at once, so that no way of ending loses the entry
     return;
   }
 }
