@@ -52,8 +52,10 @@ void ReadRecord(char* line, PlayerRecord& record) {
 
   const char* rest = line + nameStart + length;
   if (*rest == '!') ++rest;
-  for (auto& progress : record.LevelProgress) progress[0] = '\0';
-  // Only a "!" stores a field: characters after the last one belong to none.
+  // Fields the line lacks hold no level passed. Only a "!" stores a field: characters
+  // after the last one belong to none.
+  record.LevelProgress[0][0] = '\0';
+  for (int k = 1; k <= kProgressFields; ++k) CopyText(record.LevelProgress[k], "0");
   char field[kTextField];
   for (int k = 1; k <= kProgressFields; ++k) {
     rest = SplitField(rest, '!', field);
