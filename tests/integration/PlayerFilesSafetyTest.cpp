@@ -348,6 +348,16 @@ TEST_F(PlayerFilesSafetyTest, LinesWrittenReadBackAsTheyWere) {
   RestartProcess();
   StartUp();
   EXPECT_EQ(Snapshot(), loaded);
+
+  // The settings alone, before the roster puts a name of its own in their place.
+  RestartProcess();
+  WriteFile("Data\\GameState.txt", "1\n0\n" + longName + "\n2\n3\n20\n30\n1\n");
+  game->LoadSettings();
+  const std::string settings = Snapshot();
+  game->SaveSettings();
+  RestartProcess();
+  game->LoadSettings();
+  EXPECT_EQ(Snapshot(), settings);
 }
 
 // A header that claims a huge picture is refused before any decoding; the real pictures of
