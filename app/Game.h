@@ -234,6 +234,7 @@ class Game : public plat::WindowHandler {
   void LoadScoreTables();
   void SaveScoreTables();
   void WriteScoreFiles();
+  void WriteScoreFile(int table);
   void InsertScore();
 
   // --- Settings and start-up loading (persist/Settings.cpp) ---
@@ -247,6 +248,8 @@ class Game : public plat::WindowHandler {
   void NoteUnreadableFile(int index);
   void NoteSave(int index, bool saved);
   void ReportFailedSaves();
+  void SaveRosterChange();  // at once, so that no way of ending loses a change
+  void SaveScoreChange(int table);
 
  private:
   GameState& S;

@@ -128,7 +128,7 @@ void Game::WriteRosterFile() {
 // Every change of the roster is saved at once, so that no way of ending loses it.
 void Game::AddPlayer(const char* name) {
   InsertPlayer(S, name);
-  SavePlayerData();
+  SaveRosterChange();
 }
 
 void Game::RemoveSelectedPlayer() {
@@ -141,7 +141,7 @@ void Game::RemoveSelectedPlayer() {
     --S.RosterRow;
   }
   --S.PlayerCount;
-  SavePlayerData();
+  SaveRosterChange();
 }
 
 // The player list's knob follows the selection.
@@ -151,7 +151,7 @@ void Game::UpdateRosterKnob() {
 
 void Game::SelectPlayer() {
   CopyText(S.CurrentPlayerName, S.Players[S.RosterTop + S.RosterRow].Name);
-  SavePlayerData();
+  SaveRosterChange();
 }
 
 int Game::ProgressFieldNumber() const {
@@ -166,7 +166,7 @@ void Game::RecordLevelReached(int level) {
   char* progress = S.Players[S.RosterTop + S.RosterRow].LevelProgress[ProgressFieldNumber()];
   if (TextToInt(progress) >= level) return;
   StoreProgress(progress, level);
-  SavePlayerData();
+  SaveRosterChange();
 }
 
 }  // namespace quellmar

@@ -37,6 +37,18 @@ void Game::NoteSave(int index, bool saved) {
   }
 }
 
+// A change of the roster or of the selection in it (kept in the settings) saves both files.
+void Game::SaveRosterChange() {
+  WriteRosterFile();
+  WriteSettingsFile();
+  ReportFailedSaves();
+}
+
+void Game::SaveScoreChange(int table) {
+  WriteScoreFile(table);
+  ReportFailedSaves();
+}
+
 // One box names every file whose save has just started failing; while a save keeps
 // failing the player is not told again.
 void Game::ReportFailedSaves() {

@@ -70,28 +70,31 @@ void Game::SaveScoreTables() {
 // Each table has its own file: one that cannot be written does not keep the others from
 // being saved.
 void Game::WriteScoreFiles() {
+  for (int t = 1; t <= kScoreTableCount; ++t) WriteScoreFile(t);
+}
+
+void Game::WriteScoreFile(int table) {
+  if (S.FileUnreadable[table]) return;
   char name[32];
-  for (int t = 1; t <= kScoreTableCount; ++t) {
-    if (S.FileUnreadable[t]) continue;
-    TableFileName(t, name);
-    plat::TextWriter file;
-    bool saved = file.Open(P.Files(), name);
-    if (saved) {
-      for (int e = 1; e <= kScoreEntries; ++e) {
-        const ScoreEntry& entry = S.ScoreTables[t].Entries[e];
-        for (const char* field : {entry.Name, "!", entry.DifficultyWord, "!", entry.Level, "!",
-                                  entry.Score, "\n"}) {
-          file.Write(field);
-        }
+  TableFileName(table, name);
+  plat::TextWriter file;
+  bool saved = file.Open(P.Files(), name);
+  if (saved) {
+    for (int e = 1; e <= kScoreEntries; ++e) {
+      const ScoreEntry& entry = S.ScoreTables[table].Entries[e];
+      for (const char* field : {entry.Name, "!", entry.DifficultyWord, "!", entry.Level, "!",
+                                entry.Score, "\n"}) {
+        file.Write(field);
       }
-      saved = file.Commit();
     }
-    NoteSave(t, saved);
+    saved = file.Commit();
   }
+  NoteSave(table, saved);
 }
 
 void Game::InsertScore() {
-  ScoreTable& table = S.ScoreTables[S.Variant + 3 * (S.GameMode - 1)];
+  const int tableNumber = S.Variant + 3 * (S.GameMode - 1);
+  ScoreTable& table = S.ScoreTables[tableNumber];
   for (int e = 1; e <= kScoreEntries; ++e) {
     // Strictly greater: an equal score goes below the older one.
     if (S.Score <= TextToInt(table.Entries[e].Score)) continue;
@@ -101,7 +104,7 @@ void Game::InsertScore() {
     CopyText(entry.DifficultyWord, kDifficultyWords[S.Difficulty - 1]);
     std::snprintf(entry.Level, kTextField, "%d", S.CurrentLevel);
     std::snprintf(entry.Score, kTextField, "%d", S.Score);
-    SavePlayerData();  // at once, so that no way of ending loses the entry
+    SaveScoreChange(tableNumber);  // at once, so that no way of ending loses the entry
     return;
   }
 }

@@ -48,10 +48,26 @@ FuzzGame::~FuzzGame() {
   std::filesystem::remove_all(root, ignored);
 }
 
+// A new state is mostly plain arrays, copied in one go; its two frame-sized pixel buffers,
+// which no reader touches, are kept instead of being built anew for every input.
 GameState& FuzzGame::Reset() {
-  *state = GameState();
+  static const GameState fresh = [] {
+    GameState start;
+    start.BoardBackdrop.clear();
+    start.BoardBackdrop.shrink_to_fit();
+    start.FrameCopy.clear();
+    start.FrameCopy.shrink_to_fit();
+    return start;
+  }();
+  std::vector<uint32_t> backdrop = std::move(state->BoardBackdrop);
+  std::vector<uint32_t> frame = std::move(state->FrameCopy);
+  *state = fresh;
+  state->BoardBackdrop = std::move(backdrop);
+  state->FrameCopy = std::move(frame);
   platform->ClearSoundCalls();
-  if (platform->MessageBoxes().size() > 4096) StartGame();
+  // A box the last input raised stays in the platform's record; a new platform lets it go,
+  // so that the fuzzer's leak check does not find it.
+  if (!platform->MessageBoxes().empty()) StartGame();
   state->AudioReady = true;
   game->SeedRandom(1);
   return *state;

@@ -32,7 +32,7 @@ class FuzzGame {
 
  private:
   FuzzGame();
-  void StartGame();  // the platform's records grow with every input: a new one now and then
+  void StartGame();  // a new platform, without the records of earlier inputs
 };
 
 }  // namespace quellmar

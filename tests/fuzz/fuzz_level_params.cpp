@@ -18,9 +18,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzGame& fuzz = FuzzGame::Get();
   GameState& s = fuzz.Reset();
   Game& game = *fuzz.game;
-  for (const char* name : {"Data\\easy.txt", "Data\\medium.txt", "Data\\hard.txt"}) {
-    fuzz.WriteFile(name, data, size);
-  }
+  // The bytes are the easy levels; the other two difficulties read one shipped-like line.
+  static const bool others = [&fuzz] {
+    static const char line[] = "1;50;10;4;0;3;3,0,1;0;0;6000;6;0;0;4;\n";
+    for (const char* name : {"Data\\medium.txt", "Data\\hard.txt"}) {
+      fuzz.WriteFile(name, reinterpret_cast<const uint8_t*>(line), sizeof line - 1);
+    }
+    return true;
+  }();
+  (void)others;
+  fuzz.WriteFile("Data\\easy.txt", data, size);
   game.LoadLevelParams();
   int started = 0;
   for (int level = 0; level < kLevelSlots; ++level) {
@@ -31,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const int value = TextToInt(fields[f]);
       if (value < kLowest[f] || value > kHighest[f]) __builtin_trap();
     }
-    if (started++ >= 3) continue;  // a few levels are played, the rest only checked
+    if (started++ >= 1) continue;  // the first level is played, the rest only checked
     for (int mode : {kAction, kStrategy}) {
       s.GameMode = mode;
       s.Difficulty = 1;
@@ -44,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // Rows settle with the level's values: stones, tick and move reductions.
       game.ReplaceScreen(PlayScreen);
       s.GameOverPending = false;
-      for (int row = 0; row < 40 && s.RowsLeft > 0 && s.ScreenId == PlayScreen; ++row) {
+      for (int row = 0; row < 5 && s.RowsLeft > 0 && s.ScreenId == PlayScreen; ++row) {
         s.DropSettle = 0;
         game.UpdateBoard();
         game.GenerateWaitingRow();

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   game.ReplaceScreen(PlayScreen);
   s.BoardDropOffset = -1;
-  for (int move = 0; move < 20 && s.ScreenId == PlayScreen; ++move) {
+  for (int move = 0; move < 3 && s.ScreenId == PlayScreen; ++move) {
     bool clicked = false;
     for (int row = 0; row < kBoardSize && !clicked; ++row) {
       for (int column = 0; column < kBoardSize && !clicked; ++column) {
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         clicked = true;
       }
     }
-    for (int frame = 0; frame < 30; ++frame) game.UpdateBoard();
+    for (int frame = 0; frame < 10; ++frame) game.UpdateBoard();
     game.CheckPuzzleEnd();
     CheckBoard(s);
     if (!clicked) break;

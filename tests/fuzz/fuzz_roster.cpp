@@ -83,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (SavedLength(s.Players[i]) >= 255) __builtin_trap();
   }
   const int savedCount = s.PlayerCount;
-  auto saved = std::make_unique<PlayerRecord[]>(kMaxPlayers + 1);
-  std::copy(s.Players, s.Players + kMaxPlayers + 1, saved.get());
+  static PlayerRecord saved[kMaxPlayers + 1];
+  std::copy(s.Players, s.Players + s.PlayerCount + 1, saved);
   game.SaveRoster();
   game.LoadRoster();
   CheckRoster(s);

@@ -75,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   CheckTables(s);
 
-  auto saved = std::make_unique<ScoreTable[]>(kScoreTableCount + 1);
-  std::copy(s.ScoreTables, s.ScoreTables + kScoreTableCount + 1, saved.get());
+  static ScoreTable saved[kScoreTableCount + 1];
+  std::copy(s.ScoreTables, s.ScoreTables + kScoreTableCount + 1, saved);
   game.SaveScoreTables();
   game.LoadScoreTables();
   CheckTables(s);
