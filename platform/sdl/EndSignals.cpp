@@ -51,8 +51,10 @@ void InstallEndHandlers() {
   hangUp.sa_handler = OnHangUp;
   sigemptyset(&hangUp.sa_mask);
   sigaction(SIGHUP, &hangUp, nullptr);
-  // A closed terminal or pipe on the other end of stderr must not end the game unsaved.
+  // A closed terminal or pipe on the other end of stderr must not end the game unsaved, and
+  // a file-size limit makes a save fail (and be told) instead of killing the game.
   signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
   InstallDisplayLostHandler();
 }
 

@@ -277,7 +277,7 @@ TEST_F(PlayerFilesSafetyTest, SavesCreateTheirTemporaryFileAfreshAndKeepPermissi
   struct stat info;
   ASSERT_EQ(stat(Path("Data\\VazezPlayer.txt").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
-  ASSERT_EQ(stat(Path("Data\\Rekord1.txt").c_str(), &info), 0);
+  ASSERT_EQ(stat(Path("Data\\GameState.txt").c_str(), &info), 0);
   const mode_t mask = umask(0);
   umask(mask);
   EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask) << "a new file gets what a plain create gives";

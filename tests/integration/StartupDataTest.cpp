@@ -211,8 +211,15 @@ TEST_F(StartupDataTest, SavingOnAFullDiskKeepsTheOldFiles) {
     game->InsertScore();
     game->SavePlayerData();
   }
-  ASSERT_EQ(platform.MessageBoxes().size(), 1u) << "told once while the disk stays full";
-  EXPECT_EQ(platform.MessageBoxes()[0].text, kEveryFileNamed);
+  // Each file is named once while the disk stays full: the change's files at the change,
+  // the others at the save of them all.
+  std::string named;
+  for (const auto& box : platform.MessageBoxes()) {
+    EXPECT_EQ(box.caption, "Error write to file");
+    named += (named.empty() ? "" : ", ") + box.text;
+  }
+  EXPECT_EQ(named, "VazezPlayer.txt, GameState.txt, Rekord1.txt, Rekord2.txt, Rekord3.txt, "
+                   "Rekord4.txt, Rekord5.txt, Rekord6.txt, Rekord7.txt, Rekord8.txt, Rekord9.txt");
   for (size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(ReadFile(names[i].c_str()), before[i]) << names[i];
   }
