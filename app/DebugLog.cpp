@@ -22,7 +22,7 @@ void Game::LogFailure(int32_t code, const char* message) {
   if (!plat::LastUndecodedPicture().empty()) {
     text = plat::LastUndecodedPicture() + ": the picture is missing or damaged (" + line + ")";
   }
-  P.MessageBox(text.c_str(), "Quellmar", plat::MB_ICONSTOP);
+  P.MessageBox(text.c_str(), "Fatal error", plat::MB_ICONSTOP);
   FatalError();
 }
 

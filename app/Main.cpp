@@ -13,7 +13,7 @@ int main() {
   // progress when it closes. The system drops the lock when the program ends, even killed.
   plat::FileLock lock;
   if (lock.Acquire(platform->Files(), "Data\\Quellmar.lock") == plat::FileLock::Result::HeldElsewhere) {
-    platform->MessageBox("Quellmar is already running with this Data folder.", "Quellmar",
+    platform->MessageBox("Quellmar is already running with this Data folder.", "Already running",
                          plat::MB_ICONSTOP);
     return 1;
   }

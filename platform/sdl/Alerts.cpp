@@ -44,8 +44,10 @@ int ShowMessageBox(SDL_Window* parent, const char* text, const char* caption, un
     programPid = getpid();
     pthread_atfork(nullptr, nullptr, EndWithTheProgram);
   }
-  if (displayLost || SDL_ShowSimpleMessageBox(MessageBoxFlags(type), caption, text, parent) != 0) {
+  if (displayLost) {
     std::fprintf(stderr, "Quellmar: %s: %s\n", caption, text);
+  } else if (SDL_ShowSimpleMessageBox(MessageBoxFlags(type), caption, text, parent) != 0) {
+    std::fprintf(stderr, "Quellmar: %s: %s (no message box: %s)\n", caption, text, SDL_GetError());
   }
   return IDOK;
 }

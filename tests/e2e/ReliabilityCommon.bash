@@ -59,14 +59,28 @@ wait_loaded() {
   fail "the game never finished loading"
 }
 
-# A message box by its caption; its window id, or nothing within the time.
+# The id of a top-level window by its exact title (message boxes have no class, which
+# xdotool's search skips).
+window_by_title() {
+  xwininfo -root -children 2>/dev/null | sed -n "s/^ *\(0x[0-9a-f]*\) \"$1\".*/\1/p" | head -n 1
+}
+# A message box by its caption; its window id, or a failure after the time (in seconds).
 find_box() {
-  timeout "${2:-20}" xdotool search --sync --name "^$1\$" 2>/dev/null | head -n 1
+  local id
+  for _ in $(seq $((${2:-20} * 10))); do
+    id=$(window_by_title "$1")
+    [ -n "$id" ] && echo "$id" && return 0
+    sleep 0.1
+  done
+  return 1
 }
 # Closes a message box as its OK button does.
 close_box() {
   "$close_window" "$1"
-  for _ in $(seq 50); do xdotool getwindowname "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done
+  for _ in $(seq 50); do
+    xwininfo -root -children | grep -q "^ *$1 " || return 0
+    sleep 0.1
+  done
   fail "the message box did not close"
 }
 

@@ -409,7 +409,7 @@ TEST_F(PlayerFilesSafetyTest, ADamagedPictureIsNamedBeforeTheGameEnds) {
   game->LoadImageById(bmp);
   EXPECT_TRUE(s.QuitRequested);
   EXPECT_EQ(ReadFile("Debug.txt"), "-2147024809: Create Image Surface1");
-  ASSERT_EQ(BoxesCaptioned("Quellmar"), 1);
+  ASSERT_EQ(BoxesCaptioned("Fatal error"), 1);
   EXPECT_NE(platform.MessageBoxes().back().text.find(Path(kImageTable[bmp])), std::string::npos)
       << platform.MessageBoxes().back().text;
 }
