@@ -227,20 +227,24 @@ TEST_F(PlayerFilesSafetyTest, ALevelThatCannotBePlayedIsNotStarted) {
   struct Case {
     int mode;
     const char* levels;  // the level file's content
+    const char* layout;  // the first Puzzle layout's, or none
     int startScreen;
     const char* told;
     const char* caption;
   } cases[] = {
-      {kAction, "", MainMenu, "Data\\easy.txt", "Damaged level file"},
-      {kStrategy, "1;1;10;4;0;3;3,0,1;0;0;6000;6;0;0\n", ChooseLevelScreen, "Data\\easy.txt",
-       "Damaged level file"},  // cut short
-      {kPuzzle, "1;50;10;4;0;3;3,0,1;0;0;6000;6;0;0;4;\n", ChooseLevelScreen, "Data\\1_1.txt",
-       "File not found"},
+      {kAction, "", nullptr, MainMenu, "Data\\easy.txt", "Damaged level file"},
+      {kStrategy, "1;1;10;4;0;3;3,0,1;0;0;6000;6;0;0\n", nullptr, ChooseLevelScreen,
+       "Data\\easy.txt", "Damaged level file"},  // cut short
+      {kPuzzle, "1;50;10;4;0;3;3,0,1;0;0;6000;6;0;0;4;\n", nullptr, ChooseLevelScreen,
+       "Data\\1_1.txt", "File not found"},
+      {kPuzzle, "", "no pieces here\n\n", MainMenu, "Data\\1_1.txt", "Damaged level file"},
   };
   for (const Case& c : cases) {
     RestartProcess();
     WriteFile("Data\\VazezPlayer.txt", ThreePlayers("0"));
     WriteFile("Data\\easy.txt", c.levels);
+    fs::remove(Path("Data\\1_1.txt"));
+    if (c.layout != nullptr) WriteFile("Data\\1_1.txt", c.layout);
     StartUp();
     s.GameMode = c.mode;
     s.Difficulty = 1;
