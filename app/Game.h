@@ -110,6 +110,8 @@ class Game : public plat::WindowHandler {
   // --- Modes, levels and clocks (rules/Levels.cpp) ---
   void StartLevel();
   void BeginLevel();  // StartLevel, ResetCellPositions, FillBoard
+  bool LevelPlayable(int level, const char** file = nullptr);  // the file it lacks
+  void AbandonLevelStart();  // back to where the game was started from
   int ChooseWithoutRepeat(int count, int* history);
   void OnGameKey(int virtualKey);
   // rules/FrameUpdate.cpp
@@ -225,6 +227,7 @@ class Game : public plat::WindowHandler {
   // --- Player roster (persist/Roster.cpp) ---
   void LoadRoster();
   void SaveRoster();
+  void WriteRosterFile();  // SaveRoster without telling of a failure
   void AddPlayer(const char* name);
   void RemoveSelectedPlayer();
   void SelectPlayer();
@@ -236,13 +239,23 @@ class Game : public plat::WindowHandler {
   // --- Top scores (persist/ScoreTables.cpp) ---
   void LoadScoreTables();
   void SaveScoreTables();
+  void WriteScoreFiles();
+  void WriteScoreFile(int table);
   void InsertScore();
 
   // --- Settings and start-up loading (persist/Settings.cpp) ---
   void LoadSettings();
   void SaveSettings();
+  void WriteSettingsFile();
   void LoadStartupData();
   void SavePlayerData();  // the shut-down saves: roster, scores, settings
+  // persist/SavedFiles.cpp: files that could not be read are not saved over; failed saves
+  // are told once
+  void NoteUnreadableFile(int index);
+  void NoteSave(int index, bool saved);
+  void ReportFailedSaves();
+  void SaveRosterChange();  // at once, so that no way of ending loses a change
+  void SaveScoreChange(int table);
 
  private:
   GameState& S;

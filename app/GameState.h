@@ -21,6 +21,9 @@ constexpr int kLevelFields = 12;
 constexpr int kLevelSlots = 100;         // level numbers 0 ... 99 of the parameter table
 constexpr int kScreenStackSize = 15;
 constexpr int kHistorySize = 256;
+constexpr int kLastLevel = 50;          // Action and Strategy levels 1 ... 50
+constexpr int kNameLimit = 11;          // characters of a player's name
+constexpr int kSavedFileCount = 11;     // roster, nine score tables, settings
 
 // Cell values.
 constexpr int kBlocked = -2;
@@ -322,6 +325,13 @@ struct GameState {
 
   // Level parameters: [difficulty 1 ... 3][level 0 ... 99][field 1 ... 12].
   char LevelParams[4][kLevelSlots][kLevelFields + 1][kTextField] = {};
+
+  // Safety of the saved files: a file that exists but could not be read is never written
+  // over, and a save that fails is reported once until it works again. Index 0 the roster,
+  // 1 ... 9 the score tables, 10 the settings.
+  bool FileUnreadable[kSavedFileCount] = {};
+  bool SaveFailing[kSavedFileCount] = {};
+  bool SaveFailureUntold[kSavedFileCount] = {};
 
   // Settings and what start-up counted.
   int Variant = 1;

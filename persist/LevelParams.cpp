@@ -47,6 +47,33 @@ namespace {
 constexpr const char* kDifficultyFiles[3] = {"Data\\easy.txt", "Data\\medium.txt",
                                              "Data\\hard.txt"};
 
+// The range each number of a level may take; a value outside it is damage and reads as the
+// nearest end. Fields 4 to 7 (the colours) are judged by LevelProblem instead. The bounds
+// also keep the sums over a long level (stones per row, moves taken off per row) and the
+// products with them within 32 bits.
+struct FieldRange {
+  int field, lowest, highest;
+};
+constexpr FieldRange kFieldRanges[] = {
+    {1, 1, 999},      // rows to clear: three digits on the board's counter
+    {2, 1, 14},       // longest run: a row has 14 cells
+    {3, 0, 1000},     // stone rate: every 100 is a stone
+    {8, 0, 100000},   // tick length
+    {9, 1, 100},      // moves per row: at least one move
+    {10, 0, 100000},  // tick length taken off per row
+    {11, 0, 10000},   // hundredths of a move taken off per row
+    {12, 0, 100},     // special chance in percent
+};
+
+void BringIntoRange(char fields[kLevelFields + 1][kTextField]) {
+  for (const FieldRange& range : kFieldRanges) {
+    int value = TextToInt(fields[range.field]);
+    if (value < range.lowest) value = range.lowest;
+    if (value > range.highest) value = range.highest;
+    std::snprintf(fields[range.field], kTextField, "%d", value);
+  }
+}
+
 bool IsBlankLine(const char* line) {
   for (const char* c = line; *c != '\0'; ++c) {
     if (!IsBlank(*c) && *c != '\n' && *c != '\r') return false;
@@ -70,6 +97,8 @@ const char* LevelProblem(char fields[kLevelFields + 1][kTextField], int variant)
 }
 
 }  // namespace
+
+const char* LevelParamsFile(int difficulty) { return kDifficultyFiles[difficulty - 1]; }
 
 void Game::LoadLevelParams() {
   char line[kTextField];
@@ -104,6 +133,7 @@ void Game::LoadLevelParams() {
         report("the level range must lie within 0 to 99, first to last; line skipped");
         continue;
       }
+      BringIntoRange(fields);
       const char* problem = LevelProblem(fields, S.Variant);
       if (problem != nullptr) report(problem);
       for (int level = from; level <= to; ++level) {

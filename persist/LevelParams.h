@@ -18,4 +18,7 @@ int ParseColourList(const char* field, int list[10]);
 // How many different gem colours (0 ... 6) the first count entries of a list hold.
 int DistinctUsableColours(const int list[10], int count);
 
+// "Data\easy.txt", "Data\medium.txt" or "Data\hard.txt" for difficulty 1 ... 3.
+const char* LevelParamsFile(int difficulty);
+
 }  // namespace quellmar

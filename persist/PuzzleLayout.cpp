@@ -1,3 +1,5 @@
+#include "persist/PuzzleLayout.h"
+
 #include <cstdio>
 
 #include "app/Game.h"
@@ -5,16 +7,23 @@
 
 namespace quellmar {
 
+void PuzzleLayoutFile(int level, int difficulty, char* name, size_t size) {
+  std::snprintf(name, size, "Data\\%d_%d.txt", level, difficulty);
+}
+
 // Fills board rows 0 ... 11 from "Data\<level>_<difficulty>.txt": each digit is one cell,
 // left to right, worth the number that starts at it minus 1; other characters separate.
+// A layout that cannot be read or holds no piece is told; the board then stays empty.
 void Game::LoadPuzzleLayout() {
   char name[64];
-  std::snprintf(name, sizeof name, "Data\\%d_%d.txt", S.CurrentLevel, S.Difficulty);
+  PuzzleLayoutFile(S.CurrentLevel, S.Difficulty, name, sizeof name);
   plat::TextReader file;
   if (!file.Open(P.Files(), name)) {
-    P.MessageBox(name, "File not found", plat::MB_ICONSTOP);
+    P.MessageBox(name, file.Unreadable() ? "Error read from file" : "File not found",
+                 plat::MB_ICONSTOP);
     return;
   }
+  bool anyPiece = false;
   char line[kTextField];
   for (int row = 0; row < 12; ++row) {
     if (!file.ReadLine(line, sizeof line)) break;  // missing lines leave their rows empty
@@ -26,8 +35,10 @@ void Game::LoadPuzzleLayout() {
       int value = TextToInt(c) - 1;
       // A run of digits can name a value that is no piece at all; such a cell stays empty.
       S.Cell(row, column) = (value >= kEmpty && value <= kLastSpecial) ? value : kEmpty;
+      anyPiece = anyPiece || S.Cell(row, column) != kEmpty;
     }
   }
+  if (file.Unreadable() || !anyPiece) P.MessageBox(name, "Damaged level file", plat::MB_ICONSTOP);
 }
 
 }  // namespace quellmar

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "app/Game.h"
+#include "persist/SavedFiles.h"
 #include "persist/TextLines.h"
 #include "persist/TextToInt.h"
 
@@ -11,6 +12,26 @@ namespace {
 
 constexpr const char* kRosterFile = "Data\\VazezPlayer.txt";
 constexpr const char* kDefaultPlayer = "PLAYER";
+
+// Progress is a level number 0 ... 50: anything else (empty, not a number, negative, beyond
+// the last level) is damage, read as the nearest level there is.
+void StoreProgress(char* progress, int level) {
+  if (level < 0) level = 0;
+  if (level > kLastLevel) level = kLastLevel;
+  std::snprintf(progress, kTextField, "%d", level);
+}
+
+// The list shifts down by one and the new player, who has passed no level, comes first.
+void InsertPlayer(GameState& s, const char* name) {
+  const int last = s.PlayerCount < kMaxPlayers ? s.PlayerCount : kMaxPlayers - 1;
+  for (int i = last; i >= 1; --i) s.Players[i + 1] = s.Players[i];
+  if (s.PlayerCount < kMaxPlayers) ++s.PlayerCount;
+  PlayerRecord& added = s.Players[1];
+  CopyText(added.Name, name, kNameLimit);
+  for (int k = 1; k <= kProgressFields; ++k) CopyText(added.LevelProgress[k], "0");
+  s.RosterTop = 1;
+  s.RosterRow = 0;
+}
 
 // One line of the roster file: the name's length (one digit when "!" follows it, else two),
 // "!", exactly that many characters of name, "!", then "!"-ended progress fields. Malformed
@@ -25,17 +46,21 @@ void ReadRecord(char* line, PlayerRecord& record) {
   int length = TextToInt(prefix);
   if (length < 0) length = 0;
   if (length > lineLength - nameStart) length = lineLength - nameStart;
-  CopyText(record.Name, line + nameStart, length);
+  // Names are typed with at most 11 characters; a longer one is damage, and keeping it would
+  // write a line the reader cannot take back.
+  CopyText(record.Name, line + nameStart, length < kNameLimit ? length : kNameLimit);
 
   const char* rest = line + nameStart + length;
   if (*rest == '!') ++rest;
-  for (auto& progress : record.LevelProgress) progress[0] = '\0';
-  // Only a "!" stores a field: characters after the last one belong to none.
+  // Fields the line lacks hold no level passed. Only a "!" stores a field: characters
+  // after the last one belong to none.
+  record.LevelProgress[0][0] = '\0';
+  for (int k = 1; k <= kProgressFields; ++k) CopyText(record.LevelProgress[k], "0");
   char field[kTextField];
   for (int k = 1; k <= kProgressFields; ++k) {
     rest = SplitField(rest, '!', field);
     if (rest == nullptr) break;
-    CopyText(record.LevelProgress[k], field);
+    StoreProgress(record.LevelProgress[k], TextToInt(field));
   }
 }
 
@@ -63,8 +88,12 @@ void Game::LoadRoster() {
       ReadRecord(line, S.Players[++S.PlayerCount]);
     }
   }
+  if (file.Unreadable()) {
+    S.PlayerCount = 0;  // what was read is not the file's content
+    NoteUnreadableFile(kRosterFileIndex);
+  }
   // The list, its knob and the current player all need a record to point at.
-  if (S.PlayerCount == 0) AddPlayer(kDefaultPlayer);
+  if (S.PlayerCount == 0) InsertPlayer(S, kDefaultPlayer);
 
   // A stored view that shows no player of this roster (the settings file may be older than
   // the roster, or damaged) starts again at the first player; summed wide so that no stored
@@ -81,24 +110,25 @@ void Game::LoadRoster() {
 }
 
 void Game::SaveRoster() {
+  WriteRosterFile();
+  ReportFailedSaves();
+}
+
+void Game::WriteRosterFile() {
+  if (S.FileUnreadable[kRosterFileIndex]) return;
   plat::TextWriter file;
   bool saved = file.Open(P.Files(), kRosterFile);
   if (saved) {
     for (int i = 1; i <= S.PlayerCount; ++i) WriteRecord(file, S.Players[i]);
     saved = file.Commit();
   }
-  if (!saved) P.Beep(1, 1);
+  NoteSave(kRosterFileIndex, saved);
 }
 
+// Every change of the roster is saved at once, so that no way of ending loses it.
 void Game::AddPlayer(const char* name) {
-  const int last = S.PlayerCount < kMaxPlayers ? S.PlayerCount : kMaxPlayers - 1;
-  for (int i = last; i >= 1; --i) S.Players[i + 1] = S.Players[i];
-  if (S.PlayerCount < kMaxPlayers) ++S.PlayerCount;
-  PlayerRecord& added = S.Players[1];
-  CopyText(added.Name, name);
-  for (int k = 1; k <= kProgressFields; ++k) CopyText(added.LevelProgress[k], "0");
-  S.RosterTop = 1;
-  S.RosterRow = 0;
+  InsertPlayer(S, name);
+  SaveRosterChange();
 }
 
 void Game::RemoveSelectedPlayer() {
@@ -111,6 +141,7 @@ void Game::RemoveSelectedPlayer() {
     --S.RosterRow;
   }
   --S.PlayerCount;
+  SaveRosterChange();
 }
 
 // The player list's knob follows the selection.
@@ -120,6 +151,7 @@ void Game::UpdateRosterKnob() {
 
 void Game::SelectPlayer() {
   CopyText(S.CurrentPlayerName, S.Players[S.RosterTop + S.RosterRow].Name);
+  SaveRosterChange();
 }
 
 int Game::ProgressFieldNumber() const {
@@ -132,7 +164,9 @@ const char* Game::SelectedProgress() const {
 
 void Game::RecordLevelReached(int level) {
   char* progress = S.Players[S.RosterTop + S.RosterRow].LevelProgress[ProgressFieldNumber()];
-  if (TextToInt(progress) < level) std::snprintf(progress, kTextField, "%d", level);
+  if (TextToInt(progress) >= level) return;
+  StoreProgress(progress, level);
+  SaveRosterChange();
 }
 
 }  // namespace quellmar

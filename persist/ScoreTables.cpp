@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/Game.h"
+#include "persist/SavedFiles.h"
 #include "persist/TextLines.h"
 #include "persist/TextToInt.h"
 
@@ -31,6 +32,9 @@ void ReadEntry(char* line, ScoreEntry& entry) {
   for (char* field : fields) {
     field[0] = '\0';
     if (rest != nullptr) rest = SplitField(rest, '!', field);
+    // No field the game writes is longer than a name; cutting damage there keeps every
+    // line it writes back within the reader's line.
+    field[kNameLimit] = '\0';
   }
 }
 
@@ -51,44 +55,56 @@ void Game::LoadScoreTables() {
         ClearEntry(entry);
       }
     }
+    if (file.Unreadable()) {
+      for (int e = 1; e <= kScoreEntries; ++e) ClearEntry(S.ScoreTables[t].Entries[e]);
+      NoteUnreadableFile(t);
+    }
   }
 }
 
 void Game::SaveScoreTables() {
+  WriteScoreFiles();
+  ReportFailedSaves();
+}
+
+// Each table has its own file: one that cannot be written does not keep the others from
+// being saved.
+void Game::WriteScoreFiles() {
+  for (int t = 1; t <= kScoreTableCount; ++t) WriteScoreFile(t);
+}
+
+void Game::WriteScoreFile(int table) {
+  if (S.FileUnreadable[table]) return;
   char name[32];
-  for (int t = 1; t <= kScoreTableCount; ++t) {
-    TableFileName(t, name);
-    plat::TextWriter file;
-    bool saved = file.Open(P.Files(), name);
-    if (saved) {
-      for (int e = 1; e <= kScoreEntries; ++e) {
-        const ScoreEntry& entry = S.ScoreTables[t].Entries[e];
-        for (const char* field : {entry.Name, "!", entry.DifficultyWord, "!", entry.Level, "!",
-                                  entry.Score, "\n"}) {
-          file.Write(field);
-        }
+  TableFileName(table, name);
+  plat::TextWriter file;
+  bool saved = file.Open(P.Files(), name);
+  if (saved) {
+    for (int e = 1; e <= kScoreEntries; ++e) {
+      const ScoreEntry& entry = S.ScoreTables[table].Entries[e];
+      for (const char* field : {entry.Name, "!", entry.DifficultyWord, "!", entry.Level, "!",
+                                entry.Score, "\n"}) {
+        file.Write(field);
       }
-      saved = file.Commit();
     }
-    if (!saved) {
-      // The tables after a failed one are not written either.
-      P.Beep(1, 1);
-      return;
-    }
+    saved = file.Commit();
   }
+  NoteSave(table, saved);
 }
 
 void Game::InsertScore() {
-  ScoreTable& table = S.ScoreTables[S.Variant + 3 * (S.GameMode - 1)];
+  const int tableNumber = S.Variant + 3 * (S.GameMode - 1);
+  ScoreTable& table = S.ScoreTables[tableNumber];
   for (int e = 1; e <= kScoreEntries; ++e) {
     // Strictly greater: an equal score goes below the older one.
     if (S.Score <= TextToInt(table.Entries[e].Score)) continue;
     for (int i = kScoreEntries - 1; i >= e; --i) table.Entries[i + 1] = table.Entries[i];
     ScoreEntry& entry = table.Entries[e];
-    CopyText(entry.Name, S.CurrentPlayerName);
+    CopyText(entry.Name, S.CurrentPlayerName, kNameLimit);
     CopyText(entry.DifficultyWord, kDifficultyWords[S.Difficulty - 1]);
     std::snprintf(entry.Level, kTextField, "%d", S.CurrentLevel);
     std::snprintf(entry.Score, kTextField, "%d", S.Score);
+    SaveScoreChange(tableNumber);  // at once, so that no way of ending loses the entry
     return;
   }
 }

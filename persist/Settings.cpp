@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/Game.h"
+#include "persist/SavedFiles.h"
 #include "persist/TextLines.h"
 #include "persist/TextToInt.h"
 
@@ -25,6 +26,9 @@ int CountNumberedFiles(const plat::FileSystem& files, const char* prefix, const 
 // file holds starts as the first choice.
 int ChoiceOrFirst(int value) { return value >= 1 && value <= 3 ? value : 1; }
 
+// A volume is the offset of a slider's knob, 0 ... 143 pixels.
+int VolumeInRange(int value) { return value < 0 ? 0 : value > 143 ? 143 : value; }
+
 void WriteNumberLine(plat::TextWriter& file, int value) {
   char text[16];
   std::snprintf(text, sizeof text, "%d\n", value);
@@ -46,16 +50,18 @@ void Game::LoadSettings() {
           // Copied whole, trailing blanks included; only the line end goes.
           CopyText(S.CurrentPlayerName, line);
           DropLineEnd(S.CurrentPlayerName);
+          S.CurrentPlayerName[kNameLimit] = '\0';  // a longer name is damage
           break;
         case 4: S.GameMode = TextToInt(line); break;
         case 5: S.Difficulty = TextToInt(line); break;
-        case 6: S.MusicVolume = TextToInt(line); break;
-        case 7: S.EffectsVolume = TextToInt(line); break;
+        case 6: S.MusicVolume = VolumeInRange(TextToInt(line)); break;
+        case 7: S.EffectsVolume = VolumeInRange(TextToInt(line)); break;
         case 8: S.Windowed = TextToInt(line) == 1; break;
         default: break;  // lines after the eighth are ignored
       }
     }
   }
+  if (file.Unreadable()) NoteUnreadableFile(kSettingsFileIndex);
   S.GameMode = ChoiceOrFirst(S.GameMode);
   S.Difficulty = ChoiceOrFirst(S.Difficulty);
   S.Variant = 1;
@@ -64,6 +70,12 @@ void Game::LoadSettings() {
 }
 
 void Game::SaveSettings() {
+  WriteSettingsFile();
+  ReportFailedSaves();
+}
+
+void Game::WriteSettingsFile() {
+  if (S.FileUnreadable[kSettingsFileIndex]) return;
   plat::TextWriter file;
   bool saved = file.Open(P.Files(), kSettingsFile);
   if (saved) {
@@ -78,7 +90,7 @@ void Game::SaveSettings() {
     file.Write(S.Windowed ? "1\n" : "0\n");
     saved = file.Commit();
   }
-  if (!saved) P.MessageBox("GameState.txt", "Error write to file", plat::MB_ICONSTOP);
+  NoteSave(kSettingsFileIndex, saved);
 }
 
 void Game::LoadStartupData() {
@@ -103,10 +115,12 @@ void Game::LoadStartupData() {
   S.MenuButtonState[3 + S.Difficulty] = 2;  // Easy, Normal, Hard are buttons 4 ... 6
 }
 
+// One box tells of every file that could not be saved.
 void Game::SavePlayerData() {
-  SaveRoster();
-  SaveScoreTables();
-  SaveSettings();
+  WriteRosterFile();
+  WriteScoreFiles();
+  WriteSettingsFile();
+  ReportFailedSaves();
 }
 
 }  // namespace quellmar

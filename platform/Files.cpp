@@ -1,8 +1,14 @@
 #include "platform/Files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace plat {
 
@@ -22,11 +28,40 @@ bool FileSystem::Exists(const char* gamePath) const {
   return true;
 }
 
+namespace {
+
+// "<name>.tmp-" and six characters of mkstemp, or the fixed ".tmp" of older builds.
+bool IsTemporaryName(const char* name) {
+  const char* mark = std::strstr(name, kTemporaryMark);
+  if (mark != nullptr && mark != name && std::strlen(mark) == std::strlen(kTemporaryMark) + 6) {
+    return true;
+  }
+  size_t length = std::strlen(name);
+  return length > 4 && std::strcmp(name + length - 4, ".tmp") == 0;
+}
+
+}  // namespace
+
+void FileSystem::RemoveStaleTemporaries(const char* gameFolder) const {
+  const std::string folder = Resolve(gameFolder);
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (dirent* entry = readdir(dir)) {
+    if (!IsTemporaryName(entry->d_name)) continue;
+    std::string path = folder + "/" + entry->d_name;
+    struct stat info;
+    if (lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) unlink(path.c_str());
+  }
+  closedir(dir);
+}
+
 TextReader::~TextReader() { Close(); }
 
 bool TextReader::Open(const FileSystem& files, const char* gamePath) {
   Close();
+  unreadable_ = false;
   file_ = std::fopen(files.Resolve(gamePath).c_str(), "rb");
+  if (file_ == nullptr) unreadable_ = errno != ENOENT && errno != ENOTDIR;
   return file_ != nullptr;
 }
 
@@ -49,6 +84,7 @@ bool TextReader::ReadLine(char* buffer, int size) {
     buffer[length++] = static_cast<char>(c);
     if (c == '\n') break;
   }
+  if (std::ferror(file_)) unreadable_ = true;
   buffer[length] = '\0';
   return length > 0;
 }
@@ -63,9 +99,28 @@ TextWriter::~TextWriter() { Discard(); }
 bool TextWriter::Open(const FileSystem& files, const char* gamePath) {
   Discard();
   path_ = files.Resolve(gamePath);
-  tempPath_ = path_ + ".tmp";
+  tempPath_ = path_ + kTemporaryMark + "XXXXXX";
   failed_ = false;
-  file_ = std::fopen(tempPath_.c_str(), "wb");
+  // mkstemp creates the file with O_EXCL, so a link or file already at its name is never
+  // followed or reused.
+  int fd = mkstemp(tempPath_.data());
+  if (fd < 0) return false;
+  // The new file gets the old one's permissions, or those a plain create would give.
+  struct stat old;
+  mode_t mode;
+  if (stat(path_.c_str(), &old) == 0) {
+    mode = old.st_mode & 07777;
+  } else {
+    mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
+  }
+  fchmod(fd, mode);
+  file_ = fdopen(fd, "wb");
+  if (file_ == nullptr) {
+    close(fd);
+    unlink(tempPath_.c_str());
+  }
   return file_ != nullptr;
 }
 
@@ -80,7 +135,7 @@ bool TextWriter::Commit() {
   ok = (std::fclose(file_) == 0) && ok;
   file_ = nullptr;
   if (ok) ok = std::rename(tempPath_.c_str(), path_.c_str()) == 0;
-  if (!ok) std::remove(tempPath_.c_str());
+  if (!ok) unlink(tempPath_.c_str());
   return ok;
 }
 
@@ -88,7 +143,23 @@ void TextWriter::Discard() {
   if (file_ == nullptr) return;
   std::fclose(file_);
   file_ = nullptr;
-  std::remove(tempPath_.c_str());
+  unlink(tempPath_.c_str());
+}
+
+FileLock::~FileLock() {
+  if (fd_ >= 0) close(fd_);
+}
+
+FileLock::Result FileLock::Acquire(const FileSystem& files, const char* gamePath) {
+  if (fd_ >= 0) close(fd_);
+  const std::string path = files.Resolve(gamePath);
+  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd_ < 0) fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd_ < 0) return Result::Unavailable;
+  if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return Result::Held;
+  close(fd_);
+  fd_ = -1;
+  return Result::HeldElsewhere;
 }
 
 }  // namespace plat

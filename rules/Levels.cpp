@@ -3,6 +3,8 @@
 
 #include "app/Game.h"
 #include "persist/LevelParams.h"
+#include "persist/PuzzleLayout.h"
+#include "persist/TextToInt.h"
 
 namespace quellmar {
 
@@ -62,10 +64,68 @@ void Game::StartLevel() {
   }
 }
 
+namespace {
+
+bool IsPlayingScreen(int screen) {
+  switch (screen) {
+    case PlayScreen: case NewGameDialog: case QuitDialog: case PauseScreen: case LevelIntro:
+    case LevelUpPanel: case GameOverPanel: case NoMovesPanel: case GameCompletePanel:
+    case GameOverScreen: case GameCompleteScreen:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool BoardHasPiece(const GameState& s) {
+  for (int row = 0; row < kBoardSize; ++row) {
+    for (int column = 0; column < kBoardSize; ++column) {
+      if (s.Cell(row, column) != kEmpty) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// An Action or Strategy level needs valid parameters (the loading leaves the levels of a
+// damaged line empty); a Puzzle level, whose board is hand-made, its layout file.
+bool Game::LevelPlayable(int level, const char** file) {
+  static char layout[64];
+  if (S.Difficulty < 1 || S.Difficulty > 3 || level < 1 || level >= kLevelSlots) return false;
+  if (S.GameMode == kPuzzle) {
+    PuzzleLayoutFile(level, S.Difficulty, layout, sizeof layout);
+    if (file != nullptr) *file = layout;
+    return P.Files().Exists(layout);
+  }
+  if (file != nullptr) *file = LevelParamsFile(S.Difficulty);
+  return TextToInt(S.LevelParams[S.Difficulty][level][4]) >= 1;
+}
+
+// A level that cannot be played is not started: the player is told which file is at fault
+// and goes back to the screen the game was started from.
 void Game::BeginLevel() {
+  const char* file = nullptr;
+  if (!LevelPlayable(S.CurrentLevel, &file)) {
+    if (file != nullptr) {
+      const bool layoutMissing = file != LevelParamsFile(S.Difficulty);
+      P.MessageBox(file, layoutMissing ? "File not found" : "Damaged level file",
+                   plat::MB_ICONSTOP);
+    }
+    AbandonLevelStart();
+    return;
+  }
   StartLevel();
   ResetCellPositions();
   FillBoard();
+  if (S.GameMode == kPuzzle && !BoardHasPiece(S)) AbandonLevelStart();
+}
+
+void Game::AbandonLevelStart() {
+  while (S.StackTop > 1 && IsPlayingScreen(S.ScreenStack[S.StackTop])) --S.StackTop;
+  if (IsPlayingScreen(S.ScreenStack[S.StackTop])) S.ScreenStack[S.StackTop] = MainMenu;
+  S.ScreenId = S.ScreenStack[S.StackTop];
+  if (S.AudioReady) StartMenuMusic();
 }
 
 // Picks 1 ... count so that every number comes once before any repeats; the history starts

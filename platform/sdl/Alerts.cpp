@@ -1,5 +1,10 @@
 #include "platform/sdl/Alerts.h"
 
+#include <pthread.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "platform/Platform.h"
@@ -12,6 +17,9 @@ constexpr unsigned kIconMask = 0xF0;
 constexpr unsigned kIconExclamation = 0x30;
 constexpr unsigned kIconInformation = 0x40;
 
+bool displayLost = false;
+pid_t programPid = 0;
+
 Uint32 MessageBoxFlags(unsigned type) {
   switch (type & kIconMask) {
     case MB_ICONSTOP: return SDL_MESSAGEBOX_ERROR;
@@ -21,14 +29,30 @@ Uint32 MessageBoxFlags(unsigned type) {
   }
 }
 
+// SDL shows a box on X11 from a child process, which also holds the program's display
+// connection: if the program were killed the child would keep the box and the dead game's
+// window on the screen. The child is made to end with the program.
+void EndWithTheProgram() {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != programPid) _exit(1);  // the program ended before the line above
+}
+
 }  // namespace
 
 int ShowMessageBox(SDL_Window* parent, const char* text, const char* caption, unsigned type) {
-  if (SDL_ShowSimpleMessageBox(MessageBoxFlags(type), caption, text, parent) != 0) {
+  if (programPid == 0) {
+    programPid = getpid();
+    pthread_atfork(nullptr, nullptr, EndWithTheProgram);
+  }
+  if (displayLost) {
     std::fprintf(stderr, "Quellmar: %s: %s\n", caption, text);
+  } else if (SDL_ShowSimpleMessageBox(MessageBoxFlags(type), caption, text, parent) != 0) {
+    std::fprintf(stderr, "Quellmar: %s: %s (no message box: %s)\n", caption, text, SDL_GetError());
   }
   return IDOK;
 }
+
+void SetDisplayLost() { displayLost = true; }
 
 void SoundBeep(unsigned frequency, unsigned durationMs) {
   std::fprintf(stderr, "Quellmar: beep (%u Hz, %u ms)\n", frequency, durationMs);

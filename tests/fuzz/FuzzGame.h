@@ -1,5 +1,7 @@
-// A game on the headless platform in its own temporary folder, for fuzzing the file readers:
-// write the fuzzer's bytes as a data file, then let the game read it.
+// One game on the headless platform for a whole fuzzing run, in its own temporary folder
+// (in memory where the system offers one): each input gets a fresh state, as a new run of
+// the program starts with, but no new folder, platform or sound bank, so that a reader is
+// fuzzed at thousands of inputs a second.
 #pragma once
 
 #include <cstddef>
@@ -14,14 +16,23 @@ namespace quellmar {
 
 class FuzzGame {
  public:
-  FuzzGame();
+  // The one game of the run.
+  static FuzzGame& Get();
   ~FuzzGame();
+
+  // A fresh state for the next input; the Data folder keeps only the level files.
+  GameState& Reset();
   void WriteFile(const char* gamePath, const uint8_t* data, size_t size);
+  void RemoveFile(const char* gamePath);
 
   std::string root;
-  plat::HeadlessPlatform platform;
+  std::unique_ptr<plat::HeadlessPlatform> platform;
   std::unique_ptr<GameState> state;
   std::unique_ptr<Game> game;
+
+ private:
+  FuzzGame();
+  void StartGame();  // a new platform, without the records of earlier inputs
 };
 
 }  // namespace quellmar

@@ -1,6 +1,7 @@
-// The roster reader over arbitrary bytes, then the roster operations on what it read. The
-// roster must hold 1 to 50 players with a selection among them, every text must end within
-// its buffer, and a roster whose lines fit the reader's line must read back as it was saved.
+// The roster reader over arbitrary bytes, then the roster operations and the level grid on
+// what it read. The roster must hold 1 to 50 players with a selection among them, every
+// text must end within its buffer, progress must be a level 0 ... 50, every line saved must
+// fit the reader's line, and the roster must read back exactly as it was saved.
 #include <algorithm>
 #include <cstring>
 
@@ -19,9 +20,15 @@ void CheckRoster(const GameState& s) {
   }
   if (!Terminated(s.CurrentPlayerName)) __builtin_trap();
   for (int i = 1; i <= s.PlayerCount; ++i) {
-    if (!Terminated(s.Players[i].Name)) __builtin_trap();
+    if (!Terminated(s.Players[i].Name) || std::strlen(s.Players[i].Name) > kNameLimit) {
+      __builtin_trap();
+    }
     for (int k = 1; k <= kProgressFields; ++k) {
-      if (!Terminated(s.Players[i].LevelProgress[k])) __builtin_trap();
+      const char* progress = s.Players[i].LevelProgress[k];
+      if (!Terminated(progress)) __builtin_trap();
+      if (std::strlen(progress) > 2 || std::atoi(progress) < 0 || std::atoi(progress) > 50) {
+        __builtin_trap();
+      }
     }
   }
 }
@@ -37,10 +44,10 @@ size_t SavedLength(const PlayerRecord& record) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzGame fuzz;
-  fuzz.WriteFile("Data\\VazezPlayer.txt", data, size);
+  FuzzGame& fuzz = FuzzGame::Get();
+  GameState& s = fuzz.Reset();
   Game& game = *fuzz.game;
-  GameState& s = *fuzz.state;
+  fuzz.WriteFile("Data\\VazezPlayer.txt", data, size);
   // The stored selection comes from the settings file, as damaged as the roster may be.
   if (size >= 2) {
     s.RosterTop = static_cast<int8_t>(data[0]);
@@ -49,9 +56,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game.LoadRoster();
   CheckRoster(s);
 
+  // The level grid of every mode and difficulty for the selected player's progress.
+  s.ScreenId = ChooseLevelScreen;
+  for (int mode = 1; mode <= 3; ++mode) {
+    for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+      s.GameMode = mode;
+      s.Difficulty = difficulty;
+      if (game.ReachedLevels() < 0 || game.ReachedLevels() > 50) __builtin_trap();
+      game.DrawLevelGrid();
+      game.PressLevelGrid();
+    }
+  }
+
   s.GameMode = 1 + (size > 2 ? data[2] % 3 : 0);
   s.Difficulty = 1 + (size > 3 ? data[3] % 3 : 0);
-  (void)game.SelectedProgress();
   game.RecordLevelReached(size > 4 ? data[4] : 1);
   game.SelectPlayer();
   if (size > 5 && data[5] % 2 == 0) {
@@ -61,22 +79,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   CheckRoster(s);
 
-  bool linesFit = true;
-  for (int i = 1; i <= s.PlayerCount; ++i) linesFit = linesFit && SavedLength(s.Players[i]) < 255;
+  for (int i = 1; i <= s.PlayerCount; ++i) {
+    if (SavedLength(s.Players[i]) >= 255) __builtin_trap();
+  }
   const int savedCount = s.PlayerCount;
-  auto saved = std::make_unique<PlayerRecord[]>(kMaxPlayers + 1);
-  std::copy(s.Players, s.Players + kMaxPlayers + 1, saved.get());
+  static PlayerRecord saved[kMaxPlayers + 1];
+  std::copy(s.Players, s.Players + s.PlayerCount + 1, saved);
   game.SaveRoster();
   game.LoadRoster();
   CheckRoster(s);
-  if (linesFit) {
-    if (s.PlayerCount != savedCount) __builtin_trap();
-    for (int i = 1; i <= s.PlayerCount; ++i) {
-      if (std::strcmp(s.Players[i].Name, saved[i].Name) != 0) __builtin_trap();
-      for (int k = 1; k <= kProgressFields; ++k) {
-        if (std::strcmp(s.Players[i].LevelProgress[k], saved[i].LevelProgress[k]) != 0) {
-          __builtin_trap();
-        }
+  if (s.PlayerCount != savedCount) __builtin_trap();
+  for (int i = 1; i <= s.PlayerCount; ++i) {
+    if (std::strcmp(s.Players[i].Name, saved[i].Name) != 0) __builtin_trap();
+    for (int k = 1; k <= kProgressFields; ++k) {
+      if (std::strcmp(s.Players[i].LevelProgress[k], saved[i].LevelProgress[k]) != 0) {
+        __builtin_trap();
       }
     }
   }

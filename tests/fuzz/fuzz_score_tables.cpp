@@ -1,6 +1,7 @@
 // The score table reader over arbitrary bytes (the same bytes in all nine files), then a game
 // entered in every mode and the tables saved and read again. Every text must end within its
-// buffer, and entries whose lines fit the reader's line must read back as they were saved.
+// buffer, every entry must fit the reader's line when written, and entries must read back as
+// they were saved.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +30,11 @@ bool SameEntry(const ScoreEntry& a, const ScoreEntry& b) {
          std::strcmp(a.Level, b.Level) == 0 && std::strcmp(a.Score, b.Score) == 0;
 }
 
+size_t WrittenLength(const ScoreEntry& entry) {
+  return std::strlen(entry.Name) + std::strlen(entry.DifficultyWord) + std::strlen(entry.Level) +
+         std::strlen(entry.Score) + 3;
+}
+
 // A written line reads back whole when it fits the reader's line, and its score does not end
 // in a "\r" that the line end would swallow.
 bool ReadsBack(const ScoreEntry& entry) {
@@ -41,7 +47,8 @@ bool ReadsBack(const ScoreEntry& entry) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzGame fuzz;
+  FuzzGame& fuzz = FuzzGame::Get();
+  fuzz.Reset();
   char name[32];
   for (int t = 1; t <= kScoreTableCount; ++t) {
     std::snprintf(name, sizeof name, "Data\\Rekord%d.txt", t);
@@ -50,6 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Game& game = *fuzz.game;
   GameState& s = *fuzz.state;
   game.LoadScoreTables();
+  for (int t = 1; t <= kScoreTableCount; ++t) {
+    for (int e = 1; e <= kScoreEntries; ++e) {
+      // Every line written back must fit the reader's line.
+      if (WrittenLength(s.ScoreTables[t].Entries[e]) >= 255) __builtin_trap();
+    }
+  }
   CheckTables(s);
 
   std::snprintf(s.CurrentPlayerName, kTextField, "Fuzz");
@@ -62,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   CheckTables(s);
 
-  auto saved = std::make_unique<ScoreTable[]>(kScoreTableCount + 1);
-  std::copy(s.ScoreTables, s.ScoreTables + kScoreTableCount + 1, saved.get());
+  static ScoreTable saved[kScoreTableCount + 1];
+  std::copy(s.ScoreTables, s.ScoreTables + kScoreTableCount + 1, saved);
   game.SaveScoreTables();
   game.LoadScoreTables();
   CheckTables(s);

@@ -1,6 +1,7 @@
-// The settings reader over arbitrary bytes, then the start-up that depends on it and a save
-// and read of the settings. Mode and difficulty must stay choices the tables can index, the
-// start-up must reach the loading screen, and saved settings must read back as they were.
+// The settings reader over arbitrary bytes, then the volumes applied, the start-up that
+// depends on it and a save and read of the settings. Mode and difficulty must stay choices
+// the tables can index, the volumes knob offsets, the start-up must reach the loading
+// screen, and saved settings must read back as they were.
 #include <cstring>
 #include <string>
 
@@ -27,12 +28,19 @@ struct Settings {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzGame fuzz;
-  fuzz.WriteFile("Data\\GameState.txt", data, size);
+  FuzzGame& fuzz = FuzzGame::Get();
+  GameState& s = fuzz.Reset();
   Game& game = *fuzz.game;
-  GameState& s = *fuzz.state;
+  fuzz.RemoveFile("Data\\VazezPlayer.txt");
+  fuzz.WriteFile("Data\\GameState.txt", data, size);
   game.LoadSettings();
   if (s.GameMode < 1 || s.GameMode > 3 || s.Difficulty < 1 || s.Difficulty > 3) __builtin_trap();
+  if (s.MusicVolume < 0 || s.MusicVolume > 143 || s.EffectsVolume < 0 || s.EffectsVolume > 143) {
+    __builtin_trap();
+  }
+  // The volumes reach the sound streams as the start-up applies them.
+  game.ApplyMusicVolume(s.MusicVolume);
+  game.ApplyEffectsVolume(s.EffectsVolume);
   if (s.Variant != 1) __builtin_trap();
   if (std::memchr(s.CurrentPlayerName, '\0', kTextField) == nullptr) __builtin_trap();
 
@@ -43,7 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Settings saved(s);
   game.SaveSettings();
   game.LoadSettings();
-  // A name of 255 characters fills the reader's line, so its line end becomes the next line.
-  if (saved.name.size() < 255 && !(Settings(s) == saved)) __builtin_trap();
+  if (!(Settings(s) == saved)) __builtin_trap();
   return 0;
 }

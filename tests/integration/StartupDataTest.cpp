@@ -24,6 +24,11 @@ std::string TableFile(int table) { return "Data\\Rekord" + std::to_string(table)
 const std::string kZeroFields = Repeat("0!", kProgressFields);
 
 // Files may grow to a few bytes only while this lives, as on a disk that is full.
+// The text of the box that tells of a save in which no file could be written.
+const std::string kEveryFileNamed =
+    "VazezPlayer.txt, Rekord1.txt, Rekord2.txt, Rekord3.txt, Rekord4.txt, Rekord5.txt, "
+    "Rekord6.txt, Rekord7.txt, Rekord8.txt, Rekord9.txt, GameState.txt";
+
 class FullDisk {
  public:
   FullDisk() {
@@ -180,9 +185,9 @@ TEST_F(StartupDataTest, SavingIntoADataFolderThatIsAFileReportsEachFailure) {
   std::filesystem::remove_all(root + "/Data");
   WriteFile("Data", "not a folder");
   game->SavePlayerData();
-  EXPECT_EQ(platform.BeepCount(), 2) << "the roster, then the first score table only";
-  ASSERT_EQ(platform.MessageBoxes().size(), 1u);
-  EXPECT_EQ(platform.MessageBoxes()[0].text, "GameState.txt");
+  game->SavePlayerData();
+  ASSERT_EQ(platform.MessageBoxes().size(), 1u) << "one box names every file, once";
+  EXPECT_EQ(platform.MessageBoxes()[0].text, kEveryFileNamed);
   EXPECT_EQ(platform.MessageBoxes()[0].caption, "Error write to file");
   EXPECT_EQ(platform.MessageBoxes()[0].type, plat::MB_ICONSTOP);
   EXPECT_EQ(ReadFile("Data"), "not a folder");
@@ -198,15 +203,23 @@ TEST_F(StartupDataTest, SavingOnAFullDiskKeepsTheOldFiles) {
   std::vector<std::string> before;
   for (const std::string& name : names) before.push_back(ReadFile(name.c_str()));
   StartUp();
-  game->AddPlayer("Zed");
-  s.Score = 100;
-  game->InsertScore();
   {
     FullDisk full;
+    // Each change saves at once; every one of these saves runs out of room.
+    game->AddPlayer("Zed");
+    s.Score = 100;
+    game->InsertScore();
     game->SavePlayerData();
   }
-  EXPECT_EQ(platform.BeepCount(), 2);
-  EXPECT_EQ(platform.MessageBoxes().size(), 1u);
+  // Each file is named once while the disk stays full: the change's files at the change,
+  // the others at the save of them all.
+  std::string named;
+  for (const auto& box : platform.MessageBoxes()) {
+    EXPECT_EQ(box.caption, "Error write to file");
+    named += (named.empty() ? "" : ", ") + box.text;
+  }
+  EXPECT_EQ(named, "VazezPlayer.txt, GameState.txt, Rekord1.txt, Rekord2.txt, Rekord3.txt, "
+                   "Rekord4.txt, Rekord5.txt, Rekord6.txt, Rekord7.txt, Rekord8.txt, Rekord9.txt");
   for (size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(ReadFile(names[i].c_str()), before[i]) << names[i];
   }

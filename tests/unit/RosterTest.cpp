@@ -219,18 +219,20 @@ TEST_F(RosterTest, MalformedLinesStayWithinTheLine) {
     const char* field1;
     const char* field2;
   } cases[] = {
-      {"9!abc!1!\n", "abc!1!", "", ""},    // the length runs past the line
-      {"3!abc", "abc", "", ""},            // the file ends inside the name's line
-      {"3!abcX1!2!\n", "abc", "X1", "2"},  // no "!" after the name: nothing is skipped
-      {"3!abc!1!2\n", "abc", "1", ""},     // the last field lacks its "!"
-      {"\n", "", "", ""},
-      {"7\n", "", "", ""},
-      {"!!\n", "", "", ""},
-      {"-5!ab!1!\n", "", "ab", "1"},
-      {"99!" + std::string(250, 'n'), std::string(99, 'n'), "", ""},
-      {std::string("3!a\0c!1!\n", 9), "a", "", ""},  // a NUL ends the line's text
-      {"3!\x01\xff\x7f!9!\n", "\x01\xff\x7f", "9", ""},
-      {"1!\r!4!\r\n", "\r", "4", ""},
+      // Fields the line lacks, or that hold no level number, read as no level passed.
+      {"9!abc!1!\n", "abc!1!", "0", "0"},    // the length runs past the line
+      {"3!abc", "abc", "0", "0"},            // the file ends inside the name's line
+      {"3!abcX1!2!\n", "abc", "0", "2"},     // no "!" after the name: nothing is skipped
+      {"3!abc!1!2\n", "abc", "1", "0"},      // the last field lacks its "!"
+      {"\n", "", "0", "0"},
+      {"7\n", "", "0", "0"},
+      {"!!\n", "", "0", "0"},
+      {"-5!ab!1!\n", "", "0", "1"},
+      // A name longer than the 11 characters of name entry is cut to them.
+      {"99!" + std::string(250, 'n'), std::string(11, 'n'), "0", "0"},
+      {std::string("3!a\0c!1!\n", 9), "a", "0", "0"},  // a NUL ends the line's text
+      {"3!\x01\xff\x7f!9!\n", "\x01\xff\x7f", "9", "0"},
+      {"1!\r!4!\r\n", "\r", "4", "0"},
   };
   for (const Case& c : cases) {
     ClearRoster();
@@ -239,7 +241,7 @@ TEST_F(RosterTest, MalformedLinesStayWithinTheLine) {
     EXPECT_EQ(s.Players[1].Name, c.name) << c.line;
     EXPECT_STREQ(s.Players[1].LevelProgress[1], c.field1) << c.line;
     EXPECT_STREQ(s.Players[1].LevelProgress[2], c.field2) << c.line;
-    EXPECT_STREQ(s.Players[1].LevelProgress[3], "") << c.line;
+    EXPECT_STREQ(s.Players[1].LevelProgress[3], "0") << c.line;
   }
 }
 
@@ -258,8 +260,8 @@ TEST_F(RosterTest, ALongLineIsReadAsTwoRecords) {
   Load(longLine + "3!Bob!" + kZeroFields + "\n");
   ASSERT_EQ(s.PlayerCount, 3);
   EXPECT_STREQ(s.Players[1].Name, "abc");
-  EXPECT_STREQ(s.Players[1].LevelProgress[1], "") << "the cut field has no \"!\" in its piece";
-  EXPECT_EQ(s.Players[2].Name, std::string(42, '7') + "!") << "\"77\" read as the length";
+  EXPECT_STREQ(s.Players[1].LevelProgress[1], "0") << "the cut field has no \"!\" in its piece";
+  EXPECT_EQ(s.Players[2].Name, std::string(11, '7')) << "\"77\" read as the length, cut to a name";
   EXPECT_STREQ(s.Players[3].Name, "Bob");
 }
 

@@ -42,6 +42,14 @@ class ScoreTablesTest : public GameFixture {
     EXPECT_STREQ(e.Level, level) << "table " << table << " entry " << entry;
     EXPECT_STREQ(e.Score, score) << "table " << table << " entry " << entry;
   }
+  // Every table empty, as a first run finds them (an entered score is saved at once, so the
+  // files of an earlier case are removed first).
+  void LoadEmptyTables() {
+    for (int t = 1; t <= kScoreTableCount; ++t) {
+      std::filesystem::remove(platform.Files().Resolve(TableFile(t).c_str()));
+    }
+    game->LoadScoreTables();
+  }
   // A table as "name:score" words, best first.
   std::string Column(int table) {
     std::string text;
@@ -128,8 +136,10 @@ TEST_F(ScoreTablesTest, ALongLineIsReadAsTwoEntries) {
   const std::string name(300, 'n');
   WriteFile("Data\\Rekord1.txt", name + "!easy!3!120\nBob!hard!9!80\n");
   game->LoadScoreTables();
-  ExpectEntry(1, 1, std::string(255, 'n').c_str(), "", "", "");
-  ExpectEntry(1, 2, std::string(45, 'n').c_str(), "easy", "3", "120");
+  // The pieces of the line are two entries; their names are cut to the 11 characters of
+  // name entry, so that no line written back is longer than the reader takes.
+  ExpectEntry(1, 1, std::string(11, 'n').c_str(), "", "", "");
+  ExpectEntry(1, 2, std::string(11, 'n').c_str(), "easy", "3", "120");
   ExpectEntry(1, 3, "Bob", "hard", "9", "80");
 }
 
@@ -152,7 +162,7 @@ TEST_F(ScoreTablesTest, AScoreEntersBelowEveryEqualOrBetterOne) {
       {{-10, -20}, -15, "E1:-10 New:-15 E2:-20 :0 :0 :0 :0 :0 :0 :0"},
   };
   for (const Case& c : cases) {
-    game->LoadScoreTables();
+    LoadEmptyTables();
     for (size_t i = 0; i < c.scores.size(); ++i) {
       std::string name = "E";
       name += std::to_string(i + 1);
@@ -178,7 +188,7 @@ TEST_F(ScoreTablesTest, AGameEntersOnlyTheTableOfItsModeWithItsDifficultyAndLeve
       {kPuzzle, 3, 7, "hard"},
   };
   for (const Case& c : cases) {
-    game->LoadScoreTables();
+    LoadEmptyTables();
     s.GameMode = c.mode;
     s.Difficulty = c.difficulty;
     s.CurrentLevel = 17;
@@ -195,22 +205,36 @@ TEST_F(ScoreTablesTest, AGameEntersOnlyTheTableOfItsModeWithItsDifficultyAndLeve
   }
 }
 
-// The save stops at the first table whose file cannot be replaced; earlier tables are
-// written, later ones keep their old files.
-TEST_F(ScoreTablesTest, ASaveThatFailsBeepsAndSkipsTheLaterTables) {
+// A table whose file cannot be replaced is named to the player once; the other tables are
+// saved all the same.
+TEST_F(ScoreTablesTest, ASaveThatFailsIsToldOnceAndTheOtherTablesAreSaved) {
   for (int t = 1; t <= kScoreTableCount; ++t) WriteFile(TableFile(t).c_str(), "old\n");
-  // A folder in the way of table 3: its new file cannot take the old one's place.
+  game->LoadScoreTables();
+  // After loading, a folder in the way of table 3: its new file cannot take its place.
   std::filesystem::remove(platform.Files().Resolve("Data\\Rekord3.txt"));
   WriteFile("Data\\Rekord3.txt\\in the way", "");
-  game->LoadScoreTables();
   Set(1, 1, "Ann", "easy", "1", "5");
   game->SaveScoreTables();
+  game->SaveScoreTables();
 
-  EXPECT_EQ(platform.BeepCount(), 1);
+  ASSERT_EQ(platform.MessageBoxes().size(), 1u) << "told once while the save keeps failing";
+  EXPECT_EQ(platform.MessageBoxes()[0].text, "Rekord3.txt");
+  EXPECT_EQ(platform.MessageBoxes()[0].caption, "Error write to file");
   EXPECT_EQ(ReadFile("Data\\Rekord1.txt"), "Ann!easy!1!5\n" + Repeat("!!!0\n", 9));
   EXPECT_EQ(ReadFile("Data\\Rekord2.txt"), "old!!!\n" + Repeat("!!!0\n", 9));
   EXPECT_TRUE(std::filesystem::is_directory(platform.Files().Resolve("Data\\Rekord3.txt")));
-  for (int t = 4; t <= kScoreTableCount; ++t) EXPECT_EQ(ReadFile(TableFile(t).c_str()), "old\n");
+  for (int t = 4; t <= kScoreTableCount; ++t) {
+    EXPECT_EQ(ReadFile(TableFile(t).c_str()), "old!!!\n" + Repeat("!!!0\n", 9));
+  }
+
+  // Once the way is clear the table is saved, and a later failure is told again.
+  std::filesystem::remove_all(platform.Files().Resolve("Data\\Rekord3.txt"));
+  game->SaveScoreTables();
+  EXPECT_EQ(ReadFile("Data\\Rekord3.txt"), "old!!!\n" + Repeat("!!!0\n", 9));
+  std::filesystem::remove(platform.Files().Resolve("Data\\Rekord3.txt"));
+  WriteFile("Data\\Rekord3.txt\\in the way", "");
+  game->SaveScoreTables();
+  EXPECT_EQ(platform.MessageBoxes().size(), 2u);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(SettingsTest, AModeOrDifficultyOutsideOneToThreeReadsAsOne) {
 // A line longer than 255 characters is read in pieces: the rest is the next setting.
 TEST_F(SettingsTest, ALongNameLineSpillsIntoTheNextSetting) {
   Load("1\n0\n" + std::string(255, 'a') + "2\n3\n20\n30\n0\n1\n");
-  EXPECT_STREQ(s.CurrentPlayerName, std::string(255, 'a').c_str());
+  EXPECT_STREQ(s.CurrentPlayerName, std::string(11, 'a').c_str()) << "cut to a name's length";
   EXPECT_EQ(s.GameMode, 2);
   EXPECT_EQ(s.Difficulty, 3);
   EXPECT_EQ(s.MusicVolume, 20);

@@ -1,0 +1,110 @@
+# Shared by the end-to-end tests of the player's files: a display of the test's own, a copy
+# of the game folder, the game started and waited for, its message boxes found and closed.
+# Sourced by the scripts (not a test itself); they set game_folder and close_window first.
+set -euo pipefail
+
+work=$(mktemp -d)
+chmod 755 "$work"
+game_pid=""
+xvfb_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp -r "$game_folder"/. "$work"/
+rm -f "$work/Data/Quellmar.lock" "$work/Debug.txt"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A display of our own: Xvfb picks a free number and writes it to the pipe.
+start_display() {
+  exec 3<> <(:)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  read -r -t 10 number <&3
+  export DISPLAY=":$number"
+}
+
+# The game from the copied folder; any arguments run before it (a user, a limit).
+start_game() {
+  (cd "$work" && SDL_AUDIODRIVER=dummy exec "$@" ./quellmar) 2>>"$work/stderr.txt" &
+  game_pid=$!
+}
+
+game_window() {
+  timeout 20 xdotool search --sync --name '^Quellmar$' | head -n 1
+}
+
+# The mean colour of a 100 x 40 patch, as "r g b".
+patch_colour() {
+  import -window "$1" -crop 100x40+"$2"+"$3" +repage -resize 1x1! -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+close_to() {
+  read -r r1 g1 b1 <<<"$1"; read -r r2 g2 b2 <<<"$2"
+  for d in $((r1 - r2)) $((g1 - g2)) $((b1 - b2)); do [ "${d#-}" -le 12 ] || return 1; done
+}
+
+# Until everything has loaded: the start picture's bottom strip is drawn at y 410.
+wait_loaded() {
+  local window=$1 strip
+  strip=$(convert "$work/Images/Start/1.jpg" -crop 100x40+270+485 +repage -resize 1x1! -depth 8 txt:- |
+    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p')
+  for _ in $(seq 120); do
+    close_to "$(patch_colour "$window" 270 415)" "$strip" && return 0
+    sleep 0.25
+  done
+  fail "the game never finished loading"
+}
+
+# The id of a top-level window by its exact title (message boxes have no class, which
+# xdotool's search skips).
+window_by_title() {
+  xwininfo -root -children 2>/dev/null | sed -n "s/^ *\(0x[0-9a-f]*\) \"$1\".*/\1/p" | head -n 1
+}
+# A message box by its caption; its window id, or a failure after the time (in seconds).
+find_box() {
+  local id
+  for _ in $(seq $((${2:-20} * 10))); do
+    id=$(window_by_title "$1")
+    [ -n "$id" ] && echo "$id" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Closes a message box as its OK button does.
+close_box() {
+  "$close_window" "$1"
+  for _ in $(seq 50); do
+    xwininfo -root -children | grep -q "^ *$1 " || return 0
+    sleep 0.1
+  done
+  fail "the message box did not close"
+}
+
+# Waits for the game to end by itself; its exit status.
+wait_end() {
+  for _ in $(seq "${1:-100}"); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "the program did not end"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  return "$status"
+}
+
+# Lines of a file, and whether every one of them is a whole roster record.
+roster_ok() {
+  local file=$1 expected=$2
+  [ "$(wc -l <"$file")" -eq "$expected" ] || return 1
+  ! grep -qvE '^[0-9]+!.*!([0-9]+!){27}$' "$file"
+}
+
+# Three players with progress, which every test expects to find again afterwards.
+write_players() {
+  local fields="" k
+  for k in $(seq 27); do fields+="$k!"; done
+  : >"$work/Data/VazezPlayer.txt"
+  for name in Ann Bob Cid; do echo "3!$name!$fields" >>"$work/Data/VazezPlayer.txt"; done
+}

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# A second copy of the real program on the same Data folder says that the game is already
+# running and ends; the first plays on and its progress is what stays.
+# Usage: TwoCopiesAtOnce.sh <game folder> <close-window tool>
+game_folder=$1
+close_window=$2
+source "$(dirname "$0")/ReliabilityCommon.bash"
+start_display
+
+write_players
+start_game
+first=$game_pid
+window=$(game_window) || fail "no window"
+wait_loaded "$window"
+start_game
+second=$game_pid
+box=$(find_box "Already running") || fail "the second copy did not say so"
+[ "$(xwininfo -root -children | grep -c '"Quellmar"')" -eq 1 ] || fail "the second copy opened a window"
+close_box "$box"
+status=0
+wait_end || status=$?
+[ "$status" -eq 1 ] || fail "the second copy ended with $status, not 1"
+kill -0 "$first" || fail "the first copy ended"
+game_pid=$first
+"$close_window" "$window"
+wait_end || fail "the first copy ended with an error"
+roster_ok "$work/Data/VazezPlayer.txt" 3 || fail "the players were not kept"
+# Now that the first copy has ended, a new start takes the lock.
+start_game
+window=$(game_window) || fail "no window after the first copy ended"
+[ -z "$(find_box "Already running" 2)" ] || fail "the lock outlived its holder"
+"$close_window" "$window"
+wait_end || true
+echo "1 passed, 0 failed"

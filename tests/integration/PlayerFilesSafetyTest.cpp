@@ -1,0 +1,422 @@
+// What the game does with files it cannot read, numbers out of range, levels it cannot start,
+// saves that fail and lines too long to read back: the player's progress is never lost and
+// the game never hangs or plays a broken level.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "display/ImageTable.h"
+#include "platform/ImageFiles.h"
+#include "support/GameFixture.h"
+
+namespace quellmar {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kZeroFields = [] {
+  std::string fields;
+  for (int k = 0; k < kProgressFields; ++k) fields += "0!";
+  return fields;
+}();
+
+// Three players whose first progress field holds the given text.
+std::string ThreePlayers(const std::string& progress = "7") {
+  std::string fields = progress + "!" + kZeroFields.substr(2);
+  return "3!Ann!" + fields + "\n3!Bob!" + fields + "\n3!Cid!" + fields + "\n";
+}
+
+const std::string kFullTable = [] {
+  std::string table;
+  for (int e = 1; e <= kScoreEntries; ++e) table += "P" + std::to_string(e) + "!easy!3!" + std::to_string(1000 - e) + "\n";
+  return table;
+}();
+
+class PlayerFilesSafetyTest : public GameFixture {
+ protected:
+  void StartUp() {
+    game->LoadSettings();
+    game->LoadStartupData();
+    s.DisplayReady = true;  // as after the display set-up: the shut-down saves
+  }
+  std::string Path(const char* gamePath) { return platform.Files().Resolve(gamePath); }
+  // A folder where the file should be: it exists, and reading it fails even for root.
+  void MakeUnreadable(const char* gamePath) {
+    fs::remove(Path(gamePath));
+    fs::create_directories(Path(gamePath));
+  }
+  std::vector<std::string> Lines(const char* gamePath) {
+    std::ifstream in(Path(gamePath), std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  int BoxesCaptioned(const char* caption) {
+    int count = 0;
+    for (const auto& box : platform.MessageBoxes()) count += box.caption == caption;
+    return count;
+  }
+};
+
+// A roster, score or settings file that exists but cannot be read is never written over:
+// the player is told once, by name, and the game plays on with the defaults.
+TEST_F(PlayerFilesSafetyTest, AFileThatCannotBeReadIsToldAndNeverSavedOver) {
+  const char* files[] = {"Data\\VazezPlayer.txt", "Data\\Rekord1.txt", "Data\\Rekord9.txt",
+                         "Data\\GameState.txt"};
+  for (const char* file : files) {
+    RestartProcess();
+    for (const char* earlier : files) fs::remove_all(Path(earlier));
+    WriteFile("Data\\VazezPlayer.txt", ThreePlayers());
+    for (int t = 1; t <= kScoreTableCount; ++t) {
+      WriteFile(("Data\\Rekord" + std::to_string(t) + ".txt").c_str(), kFullTable);
+    }
+    WriteFile("Data\\GameState.txt", "1\n2\nCid\n2\n3\n40\n50\n1\n");
+    MakeUnreadable(file);
+    WriteFile((std::string(file) + "\\keep").c_str(), "inside");
+    const size_t boxesBefore = platform.MessageBoxes().size();
+    StartUp();
+    ASSERT_EQ(platform.MessageBoxes().size(), boxesBefore + 1) << file;
+    const auto& box = platform.MessageBoxes().back();
+    EXPECT_EQ(box.caption, "Error read from file") << file;
+    EXPECT_NE(box.text.find(std::strchr(file, '\\') + 1), std::string::npos) << box.text;
+    EXPECT_GE(s.PlayerCount, 1) << "the game plays on";
+
+    s.Score = 5000;
+    game->InsertScore();
+    game->AddPlayer("Dee");
+    game->Shutdown();
+    EXPECT_TRUE(fs::is_directory(Path(file))) << file;
+    EXPECT_EQ(ReadFile((std::string(file) + "\\keep").c_str()), "inside") << file;
+    EXPECT_EQ(BoxesCaptioned("Error write to file"), 0) << "a skipped file is no failed save";
+    if (std::strcmp(file, "Data\\VazezPlayer.txt") != 0) {
+      EXPECT_EQ(Lines("Data\\VazezPlayer.txt").size(), 4u) << "the readable files are saved";
+    }
+  }
+}
+
+// Every number read from a file is brought into its range where it is read, so that no
+// loop or product over it can run away; progress that reads as nothing passed is "0", so the
+// main menu's start begins at level 1 instead of a level grid without a playable cell.
+TEST_F(PlayerFilesSafetyTest, ProgressReadsAsALevelFromNoneToTheLast) {
+  struct Case {
+    const char* stored;
+    const char* read;
+  } cases[] = {
+      {"2147483648", "0"},  // wraps to a negative number as every stored number does
+      {"-2000000000", "0"}, {"", "0"},   {"abc", "0"},
+      {"-3", "0"},          {"51", "50"},          {"50", "50"}, {"12", "12"},
+      {" 7x", "7"},
+  };
+  for (const Case& c : cases) {
+    RestartProcess();
+    WriteFile("Data\\VazezPlayer.txt", ThreePlayers(c.stored));
+    StartUp();
+    s.GameMode = kAction;
+    s.Difficulty = 1;
+    EXPECT_STREQ(game->SelectedProgress(), c.read) << '"' << c.stored << '"';
+    EXPECT_GE(game->ReachedLevels(), 0);
+    EXPECT_LE(game->ReachedLevels(), 50);
+  }
+}
+
+TEST_F(PlayerFilesSafetyTest, VolumesReadAsKnobOffsetsOnTheirSliders) {
+  struct Case {
+    const char* stored;
+    int read;
+  } cases[] = {{"2147483647", 143}, {"-2147483648", 0}, {"144", 143}, {"143", 143},
+               {"-1", 0},           {"0", 0},           {"77", 77}};
+  for (const Case& c : cases) {
+    RestartProcess();
+    WriteFile("Data\\GameState.txt",
+              std::string("1\n0\nA\n1\n1\n") + c.stored + "\n" + c.stored + "\n1\n");
+    game->LoadSettings();
+    EXPECT_EQ(s.MusicVolume, c.read) << c.stored;
+    EXPECT_EQ(s.EffectsVolume, c.read) << c.stored;
+  }
+}
+
+TEST_F(PlayerFilesSafetyTest, LevelValuesReadWithinTheirRanges) {
+  struct Case {
+    int field;
+    const char* stored;
+    const char* read;
+  } cases[] = {
+      {1, "0", "1"},           {1, "2147483647", "999"}, {2, "-5", "1"},
+      {2, "99", "14"},         {3, "-1", "0"},           {3, "2147483647", "1000"},
+      {8, "-6000", "0"},       {8, "99999999", "100000"}, {9, "0", "1"},
+      {9, "2147483647", "100"}, {10, "-4", "0"},          {11, "2147483647", "10000"},
+      {11, "-2147483648", "0"}, {12, "500", "100"},        {12, "-1", "0"},
+      {8, "6000", "6000"},     {3, "60", "60"},
+  };
+  for (const Case& c : cases) {
+    std::string fields[kLevelFields + 1] = {"", "10", "4", "0", "3", "3,0,1", "0", "0",
+                                            "6000", "6", "0", "0", "4"};
+    fields[c.field] = c.stored;
+    std::string line = "1;1;";
+    for (int f = 1; f <= kLevelFields; ++f) line += fields[f] + ";";
+    LoadLevels(line + "\n");
+    EXPECT_STREQ(s.LevelParams[1][1][c.field], c.read) << "field " << c.field << " " << c.stored;
+  }
+}
+
+// Roster and score tables are saved the moment they change, so that an end without a clean
+// close loses nothing.
+TEST_F(PlayerFilesSafetyTest, EveryChangeIsSavedAtOnce) {
+  struct Case {
+    const char* what;
+    void (*change)(Game&, GameState&);
+    const char* file;
+    std::string want;  // a text the file holds afterwards
+  } cases[] = {
+      {"a player added", [](Game& g, GameState&) { g.AddPlayer("Dee"); },
+       "Data\\VazezPlayer.txt", "3!Dee!"},
+      {"a player removed",
+       [](Game& g, GameState& st) {
+         st.RosterTop = 1;
+         st.RosterRow = 0;
+         g.RemoveSelectedPlayer();
+       },
+       "Data\\VazezPlayer.txt", "3!Bob!7!"},
+      {"a player chosen",
+       [](Game& g, GameState& st) {
+         st.RosterRow = 2;
+         g.SelectPlayer();
+       },
+       "Data\\GameState.txt", "\nCid\n"},
+      {"a level reached",
+       [](Game& g, GameState& st) {
+         st.GameMode = kAction;
+         st.Difficulty = 1;
+         st.RosterRow = 0;
+         g.RecordLevelReached(9);
+       },
+       "Data\\VazezPlayer.txt", "3!Ann!9!"},
+      {"a score entered",
+       [](Game& g, GameState& st) {
+         st.GameMode = kStrategy;
+         st.Difficulty = 2;
+         st.CurrentLevel = 4;
+         st.Score = 777;
+         g.InsertScore();
+       },
+       "Data\\Rekord4.txt", "!medium!4!777\n"},
+  };
+  for (const Case& c : cases) {
+    RestartProcess();
+    WriteFile("Data\\VazezPlayer.txt", ThreePlayers());
+    StartUp();
+    s.DisplayReady = false;  // no shut-down save could have written it
+    c.change(*game, s);
+    EXPECT_NE(ReadFile(c.file).find(c.want), std::string::npos) << c.what << ": " << ReadFile(c.file);
+  }
+}
+
+// A level without valid parameters, or a Puzzle level without its layout, is not started:
+// the player is told the file and is back where the game was started, with nothing scored
+// or recorded.
+TEST_F(PlayerFilesSafetyTest, ALevelThatCannotBePlayedIsNotStarted) {
+  struct Case {
+    int mode;
+    const char* levels;  // the level file's content
+    const char* layout;  // the first Puzzle layout's, or none
+    int startScreen;
+    const char* told;
+    const char* caption;
+  } cases[] = {
+      {kAction, "", nullptr, MainMenu, "Data\\easy.txt", "Damaged level file"},
+      {kStrategy, "1;1;10;4;0;3;3,0,1;0;0;6000;6;0;0\n", nullptr, ChooseLevelScreen,
+       "Data\\easy.txt", "Damaged level file"},  // cut short
+      {kPuzzle, "1;50;10;4;0;3;3,0,1;0;0;6000;6;0;0;4;\n", nullptr, ChooseLevelScreen,
+       "Data\\1_1.txt", "File not found"},
+      {kPuzzle, "", "no pieces here\n\n", MainMenu, "Data\\1_1.txt", "Damaged level file"},
+  };
+  for (const Case& c : cases) {
+    RestartProcess();
+    WriteFile("Data\\VazezPlayer.txt", ThreePlayers("0"));
+    WriteFile("Data\\easy.txt", c.levels);
+    fs::remove(Path("Data\\1_1.txt"));
+    if (c.layout != nullptr) WriteFile("Data\\1_1.txt", c.layout);
+    StartUp();
+    s.GameMode = c.mode;
+    s.Difficulty = 1;
+    s.StackTop = 1;
+    s.ScreenStack[1] = MainMenu;
+    s.ScreenId = MainMenu;
+    if (c.startScreen != MainMenu) game->PushScreen(c.startScreen);
+    game->PushScreen(LevelIntro);
+    game->StartGame(1);
+    ASSERT_FALSE(platform.MessageBoxes().empty()) << c.told;
+    EXPECT_EQ(platform.MessageBoxes().back().text, c.told);
+    EXPECT_EQ(platform.MessageBoxes().back().caption, c.caption);
+    EXPECT_EQ(s.ScreenId, c.startScreen) << c.told;
+    EXPECT_EQ(s.ScreenStack[s.StackTop], c.startScreen) << c.told;
+    RunFrames(300);
+    EXPECT_EQ(s.ScreenId, c.startScreen) << "no level runs, none is solved: " << c.told;
+    EXPECT_EQ(s.Score, 0);
+    EXPECT_STREQ(game->SelectedProgress(), "0");
+  }
+}
+
+// Saves never write through a file or link placed where the temporary file goes, keep the
+// old file's permissions, and temporary files a killed save left are removed at start-up.
+TEST_F(PlayerFilesSafetyTest, SavesCreateTheirTemporaryFileAfreshAndKeepPermissions) {
+  WriteFile("victim", "untouched");
+  for (const char* stale : {"Data/VazezPlayer.txt.tmp", "Data/GameState.txt.tmp"}) {
+    fs::create_symlink(root + "/victim", root + "/" + stale);
+  }
+  WriteFile("Data\\VazezPlayer.txt", ThreePlayers());
+  chmod(Path("Data\\VazezPlayer.txt").c_str(), 0640);
+  StartUp();
+  game->AddPlayer("Dee");
+  EXPECT_EQ(ReadFile("victim"), "untouched");
+  struct stat info;
+  ASSERT_EQ(stat(Path("Data\\VazezPlayer.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  ASSERT_EQ(stat(Path("Data\\GameState.txt").c_str(), &info), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(info.st_mode & 0777, 0666u & ~mask) << "a new file gets what a plain create gives";
+}
+
+TEST_F(PlayerFilesSafetyTest, StaleTemporaryFilesAreRemovedAndNothingElse) {
+  const char* stale[] = {"VazezPlayer.txt.tmp", "GameState.txt.tmp-a1B2c3", "Rekord4.txt.tmp-XXXXXX"};
+  const char* kept[] = {"easy.txt", "VazezPlayer.txt", "notes.tmp-1", "1_1.txt", ".tmp-abcdef"};
+  for (const char* name : stale) WriteFile((std::string("Data\\") + name).c_str(), "half");
+  for (const char* name : kept) WriteFile((std::string("Data\\") + name).c_str(), "keep");
+  platform.Files().RemoveStaleTemporaries("Data");
+  for (const char* name : stale) EXPECT_FALSE(fs::exists(root + "/Data/" + name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(fs::exists(root + "/Data/" + name)) << name;
+}
+
+// A second copy on the same Data folder finds the lock held; the lock goes with its holder.
+TEST_F(PlayerFilesSafetyTest, OnlyOneHolderOfTheDataFolderLock) {
+  auto first = std::make_unique<plat::FileLock>();
+  ASSERT_EQ(first->Acquire(platform.Files(), "Data\\Quellmar.lock"), plat::FileLock::Result::Held);
+  {
+    plat::FileLock second;
+    EXPECT_EQ(second.Acquire(platform.Files(), "Data\\Quellmar.lock"),
+              plat::FileLock::Result::HeldElsewhere);
+  }
+  pid_t child = fork();
+  if (child == 0) {
+    plat::FileLock inChild;
+    _exit(inChild.Acquire(platform.Files(), "Data\\Quellmar.lock") ==
+                  plat::FileLock::Result::HeldElsewhere
+              ? 0
+              : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process is refused";
+  first.reset();
+  plat::FileLock after;
+  EXPECT_EQ(after.Acquire(platform.Files(), "Data\\Quellmar.lock"), plat::FileLock::Result::Held);
+}
+
+// Every line the game writes is one its reader takes whole: what a damaged file gave the
+// game reads back the same after a save, with no phantom player, no shifted score entry
+// and no setting taken from the line before.
+TEST_F(PlayerFilesSafetyTest, LinesWrittenReadBackAsTheyWere) {
+  const std::string longName(300, 'n');
+  WriteFile("Data\\VazezPlayer.txt", "99!" + longName + "!" + kZeroFields + "\n" + ThreePlayers());
+  WriteFile("Data\\Rekord1.txt", longName + "!easy!" + longName + "!" + longName + "\nBob!hard!9!80\n");
+  WriteFile("Data\\GameState.txt", "1\n0\n" + longName + "\n2\n3\n20\n30\n1\n");
+  StartUp();
+  auto Snapshot = [&] {
+    std::string text = std::to_string(s.PlayerCount) + "|" + s.CurrentPlayerName + "|" +
+                       std::to_string(s.GameMode) + std::to_string(s.Difficulty) + "|" +
+                       std::to_string(s.MusicVolume) + "|" + std::to_string(s.EffectsVolume) +
+                       "|" + std::to_string(s.Windowed) + "|";
+    for (int i = 1; i <= s.PlayerCount; ++i) text += std::string(s.Players[i].Name) + "|";
+    for (int e = 1; e <= kScoreEntries; ++e) {
+      const ScoreEntry& entry = s.ScoreTables[1].Entries[e];
+      text += std::string(entry.Name) + "!" + entry.DifficultyWord + "!" + entry.Level + "!" +
+              entry.Score + "|";
+    }
+    return text;
+  };
+  const std::string loaded = Snapshot();
+  game->Shutdown();
+  for (const char* file : {"Data\\VazezPlayer.txt", "Data\\Rekord1.txt", "Data\\GameState.txt"}) {
+    for (const std::string& line : Lines(file)) EXPECT_LT(line.size(), 255u) << file;
+  }
+  RestartProcess();
+  StartUp();
+  EXPECT_EQ(Snapshot(), loaded);
+
+  // The settings alone, before the roster puts a name of its own in their place.
+  RestartProcess();
+  WriteFile("Data\\GameState.txt", "1\n0\n" + longName + "\n2\n3\n20\n30\n1\n");
+  game->LoadSettings();
+  const std::string settings = Snapshot();
+  game->SaveSettings();
+  RestartProcess();
+  game->LoadSettings();
+  EXPECT_EQ(Snapshot(), settings);
+}
+
+// A header that claims a huge picture is refused before any decoding; the real pictures of
+// the game all pass.
+TEST_F(PlayerFilesSafetyTest, PicturesLargerThanAnyTheGameUsesAreRefused) {
+  const std::string folder = QUELLMAR_GAME_DIR;
+  const std::string bmp = plat::FileSystem(folder).Resolve(kImageTable[1]);
+  const std::string jpeg = folder + "/Images/Start/1.jpg";
+  for (const std::string& path : {bmp, jpeg}) {
+    ASSERT_NE(plat::DecodeImageFile(path, 32), nullptr) << path;
+    EXPECT_EQ(plat::LastUndecodedPicture(), "");
+  }
+  std::ifstream in(bmp, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const int32_t huge = 30000;
+  std::memcpy(bytes.data() + 18, &huge, 4);
+  std::memcpy(bytes.data() + 22, &huge, 4);
+  WriteFile("huge.bmp", bytes);
+
+  std::ifstream jin(jpeg, std::ios::binary);
+  std::string jbytes((std::istreambuf_iterator<char>(jin)), std::istreambuf_iterator<char>());
+  size_t sof = std::string::npos;
+  for (size_t i = 2; i + 8 < jbytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(jbytes[i + 1]);
+    if (jbytes[i] == '\xff' && (b == 0xC0 || b == 0xC2)) {
+      sof = i;
+      break;
+    }
+  }
+  ASSERT_NE(sof, std::string::npos);
+  jbytes[sof + 5] = static_cast<char>(30000 >> 8);
+  jbytes[sof + 6] = static_cast<char>(30000 & 0xFF);
+  jbytes[sof + 7] = static_cast<char>(30000 >> 8);
+  jbytes[sof + 8] = static_cast<char>(30000 & 0xFF);
+  WriteFile("huge.jpg", jbytes);
+  WriteFile("cut.bmp", bytes.substr(0, 20));
+  for (const char* name : {"huge.bmp", "huge.jpg", "cut.bmp"}) {
+    EXPECT_EQ(plat::DecodeImageFile(Path(name), 32), nullptr) << name;
+    EXPECT_EQ(plat::LastUndecodedPicture(), Path(name));
+  }
+}
+
+// A damaged picture the game needs ends it as before, and the player is shown which.
+TEST_F(PlayerFilesSafetyTest, ADamagedPictureIsNamedBeforeTheGameEnds) {
+  OpenDisplay(true);
+  int bmp = 0;
+  while (!IsBmpImage(bmp)) ++bmp;
+  WriteFile(kImageTable[bmp], "BM damaged");
+  game->LoadImageById(bmp);
+  EXPECT_TRUE(s.QuitRequested);
+  EXPECT_EQ(ReadFile("Debug.txt"), "-2147024809: Create Image Surface1");
+  ASSERT_EQ(BoxesCaptioned("Fatal error"), 1);
+  EXPECT_NE(platform.MessageBoxes().back().text.find(Path(kImageTable[bmp])), std::string::npos)
+      << platform.MessageBoxes().back().text;
+}
+
+}  // namespace
+}  // namespace quellmar
