@@ -5,6 +5,7 @@
 set -euo pipefail
 game_folder=$1
 close_window=$2
+source "$(dirname "$0")/StartScreen.bash"
 
 work=$(mktemp -d)
 trap 'kill "$game_pid" "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -46,12 +47,8 @@ sleep 1
 start=$(patch_colour 270 100)
 close_to "$start" "$(image_patch_colour "$work/Images/Start/1.jpg" 270 100)" ||
   fail "the start picture is not shown (window $start)"
-strip=$(image_patch_colour "$work/Images/Start/1.jpg" 270 485)
-for _ in $(seq 60); do
-  close_to "$(patch_colour 270 415)" "$strip" && break
-  sleep 0.25
-done
-close_to "$(patch_colour 270 415)" "$strip" || fail "the start screen's strip never appeared"
+wait_start_screen_loaded "$window" "$work/Images/Start/1.jpg" ||
+  fail "the start screen's strip never appeared"
 
 xdotool mousemove --window "$window" 320 240 click 1
 sleep 1

@@ -6,6 +6,7 @@
 set -euo pipefail
 game_folder=$1
 close_window=$2
+source "$(dirname "$0")/StartScreen.bash"
 
 work=$(mktemp -d)
 mover_pid=""
@@ -34,13 +35,8 @@ game_pid=$!
 window=$(timeout 20 xdotool search --sync --name '^Quellmar$' | head -n 1) || fail "no window titled Quellmar"
 
 # Loaded when the start screen's bottom strip is drawn; then the main menu, Action, Start.
-strip=$(convert "$work/Images/Start/1.jpg" -crop 100x40+270+485 +repage -resize 1x1! -depth 8 txt:- |
-  sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p')
-for _ in $(seq 80); do
-  close_to "$(patch_colour 270 415)" "$strip" && break
-  sleep 0.25
-done
-close_to "$(patch_colour 270 415)" "$strip" || fail "the start screen never finished loading"
+wait_start_screen_loaded "$window" "$work/Images/Start/1.jpg" ||
+  fail "the start screen never finished loading"
 xdotool mousemove --window "$window" 320 240 click 1
 sleep 1
 xdotool mousemove --window "$window" 61 150 click 1

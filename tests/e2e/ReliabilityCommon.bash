@@ -3,6 +3,7 @@
 # Sourced by the scripts (not a test itself); they set game_folder and close_window first.
 set -euo pipefail
 
+source "$(dirname "${BASH_SOURCE[0]}")/StartScreen.bash"
 work=$(mktemp -d)
 chmod 755 "$work"
 game_pid=""
@@ -49,14 +50,7 @@ close_to() {
 
 # Until everything has loaded: the start picture's bottom strip is drawn at y 410.
 wait_loaded() {
-  local window=$1 strip
-  strip=$(convert "$work/Images/Start/1.jpg" -crop 100x40+270+485 +repage -resize 1x1! -depth 8 txt:- |
-    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p')
-  for _ in $(seq 120); do
-    close_to "$(patch_colour "$window" 270 415)" "$strip" && return 0
-    sleep 0.25
-  done
-  fail "the game never finished loading"
+  wait_start_screen_loaded "$1" "$work/Images/Start/1.jpg" || fail "the game never finished loading"
 }
 
 # The id of a top-level window by its exact title (message boxes have no class, which

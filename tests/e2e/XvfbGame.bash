@@ -2,6 +2,7 @@
 # own (no window manager), and helpers that read the window's colours.
 # Source it with the game folder in $1; it sets work, window and game_pid.
 
+source "$(dirname "${BASH_SOURCE[0]}")/StartScreen.bash"
 game_folder=$1
 work=$(mktemp -d)
 game_pid=
@@ -58,7 +59,7 @@ start_game_to_menu() {
   game_pid=$!
   window=$(timeout 20 xdotool search --sync --name '^Quellmar$' | head -n 1) ||
     fail "no window titled Quellmar"
-  wait_for_patch 270 415 "$work/Images/Start/1.jpg" 270 485 || fail "loading never ended"
+  wait_start_screen_loaded "$window" "$work/Images/Start/1.jpg" || fail "loading never ended"
   xdotool mousemove --window "$window" 320 240 click 1
   wait_for_patch 20 20 "$work/Images/Menu/Menu.bmp" 20 20 || fail "no main menu after a click"
 }

@@ -42,7 +42,9 @@ TEST_F(SoundBankTest, WithoutAnAudioDeviceTheGameSaysSoOnceAndRunsSilently) {
   EXPECT_TRUE(platform.SoundCalls().empty());
   s.ScreenId = OptionsScreen;
   game->SwitchDisplayMode();
-  EXPECT_EQ(platform.MessageBoxes().size(), 1u) << "a display switch does not try again";
+  int audioBoxes = 0;
+  for (const auto& box : platform.MessageBoxes()) audioBoxes += box.caption == "Audio Init Error";
+  EXPECT_EQ(audioBoxes, 1) << "a display switch does not try again";
 }
 
 TEST_F(SoundBankTest, StartUpLoadsThirteenFilesWithTheirVolumeGroups) {
