@@ -29,6 +29,7 @@ class LevelGridBackTest : public GameFixture {
     platform.SetAudioAvailable(true);
     s.AudioReady = game->InitAudio();
     game->LoadAllSounds();
+    LoadLevels("1;50;10;3;0;3;0,1,2;0;0;5000;4;0;0;0;\n");  // a reached cell starts its level
     s.PlayerCount = 1;
     s.RosterTop = 1;
     std::snprintf(s.Players[1].Name, kTextField, "ANN");

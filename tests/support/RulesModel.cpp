@@ -947,6 +947,18 @@ void RulesModel::LoadLevelParams() {
       int first = TextToInt(values[0].c_str());
       int last = TextToInt(values[1].c_str());
       if (first < 0 || last > 99 || first > last) continue;  // the game skips such a range
+      // Numbers outside what a level can mean read as the nearest sensible value, written
+      // out again as a plain number: rows to clear 1-999, longest run 1-14, stone rate
+      // 0-1000, tick length 0-100000, moves per row 1-100, tick reduction 0-100000, move
+      // reduction 0-10000, special chance 0-100 percent.
+      static const int kRanges[][3] = {{1, 1, 999},     {2, 1, 14},  {3, 0, 1000},
+                                       {8, 0, 100000},  {9, 1, 100}, {10, 0, 100000},
+                                       {11, 0, 10000},  {12, 0, 100}};
+      for (const auto& range : kRanges) {
+        int value = TextToInt(values[range[0] + 1].c_str());
+        value = value < range[1] ? range[1] : (value > range[2] ? range[2] : value);
+        values[range[0] + 1] = std::to_string(value);
+      }
       // The game empties the values of a level it could not play: a colour count outside
       // 1 ... 7, no gem colour among the used entries, or one colour with runs under 14.
       int count = TextToInt(values[5].c_str());
@@ -974,6 +986,7 @@ void RulesModel::LoadPuzzleLayout() {
     return;
   }
   std::vector<std::string> lines = SplitLines(content);
+  bool anyPiece = false;
   for (int r = 0; r < 12 && r < static_cast<int>(lines.size()); ++r) {
     int column = -1;
     const std::string& line = lines[r];
@@ -984,8 +997,11 @@ void RulesModel::LoadPuzzleLayout() {
       int value = TextToInt(line.c_str() + i) - 1;
       // A run of digits may name a number that is no piece; the game leaves that cell empty.
       At(S, r, column) = value >= -1 && value <= 17 ? value : -1;
+      anyPiece = anyPiece || At(S, r, column) != -1;
     }
   }
+  // The game tells of a layout without a single piece: there is nothing to play.
+  if (!anyPiece) Events.push_back({Effect::MessageBox, 16, 0});
 }
 
 // --- Comparison ---
