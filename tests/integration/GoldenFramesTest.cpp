@@ -158,11 +158,11 @@ class GoldenFramesTest : public GameFixture, public ::testing::WithParamInterfac
 
   void WriteFrame(const char* folder, const std::string& name, const char* hex) {
     fs::create_directories(folder);
-    const bool windowed = GetParam();
+    const bool bits32 = platform.Primary()->BitsPerPixel() == 32;  // the form may have switched
     std::ofstream(fs::path(folder) / (name + "." + Layout() + ".bmp"), std::ios::binary)
         << MakeBmp(kFrameWidth, kFrameHeight, [&](int x, int y) {
              const uint32_t p = platform.VisiblePixel(x, y);
-             if (windowed) return p & 0xFFFFFF;
+             if (bits32) return p & 0xFFFFFF;
              return ((p >> 11) & 31) << 19 | ((p >> 5) & 63) << 10 | (p & 31) << 3;
            });
     std::ofstream(fs::path(folder) / "checksums.txt", std::ios::app)
@@ -269,6 +269,17 @@ TEST_P(GoldenFramesTest, MainMenuOptionsCreditsAndHelp) {
   platform.DispatchPending();
   Move(300, 20);
   Expect("help-scrolled");
+
+  // From full screen, the display button rebuilds the display as a window.
+  if (GetParam()) return;
+  ClickButton(14);
+  ClickButton(kOptionsButton);
+  ClickButton(27);
+  ASSERT_EQ(s.ScreenId, OptionsScreen);
+  ASSERT_TRUE(s.Windowed);
+  Steps(2);
+  Move(5, 5);
+  Expect("options-after-switching-to-a-window");
 }
 
 TEST_P(GoldenFramesTest, DialogsOverTheDarkenedScreens) {
@@ -299,7 +310,10 @@ TEST_P(GoldenFramesTest, DialogsOverTheDarkenedScreens) {
   ASSERT_EQ(s.ScreenId, RemovePlayerDialog);
   MoveTo(kNoButton);
   Expect("remove-player-dialog-over-player-list");
-  ClickButton(kNoButton);
+  ClickButton(kYesButton);
+  ASSERT_EQ(s.ScreenId, ChoosePlayerScreen);
+  Move(5, 5);
+  Expect("player-list-after-removing-the-first-player");
   ClickButton(17);  // OK
 
   PlayFirstLevel(kAction);
@@ -418,7 +432,7 @@ TEST_P(GoldenFramesTest, ActionGameFromIntroToPause) {
   SetProgress(kAction, 1, "0");
   ClickButton(kStartGameButton);
   ASSERT_EQ(s.ScreenId, LevelIntro);
-  Steps(18);  // the board comes down 15 pixels a frame
+  Steps(25);  // the board rises 15 pixels a frame
   Expect("action-level-intro-board-arriving");
   ASSERT_TRUE(RunUntilScreen(PlayScreen, 200));
   int row = 0, column = 0;
@@ -488,7 +502,9 @@ TEST_P(GoldenFramesTest, ActionGameFromIntroToPause) {
   Move(5, 240);
   Steps(3, 101);
   Expect("pause-third-frame");
-  Key('P');
+  ClickAt(CellCenterX(6), CellCenterY(6));  // a click anywhere resumes
+  ASSERT_EQ(s.ScreenId, PlayScreen);
+  Expect("action-play-resumed-by-a-click-on-the-pause");
 
   // The last row arrives: the board slides away and the level-complete picture shows.
   s.RowsLeft = 1;
@@ -498,6 +514,9 @@ TEST_P(GoldenFramesTest, ActionGameFromIntroToPause) {
   ASSERT_TRUE(RunUntil([&] { return s.BoardDropOffset >= 450; }, 200));
   Steps(2);
   Expect("level-complete-picture");
+  ASSERT_TRUE(RunUntilScreen(LevelIntro, 300));
+  Steps(25);
+  Expect("action-level-two-intro-on-its-own-background");
 }
 
 TEST_P(GoldenFramesTest, GameOverBouncesAndNoMovesPanel) {
