@@ -52,20 +52,26 @@ class GoldenFramesTest : public GameFixture, public ::testing::WithParamInterfac
 
   const char* Layout() const { return GetParam() ? "window32" : "full16"; }
 
-  // A first start on the pattern pictures, through the loading screen.
+  // A first start on the pattern pictures as the program makes it, with a seeded random
+  // generator and no sound device, through the loading screen.
   void StartGame() {
     RestartProcess();
     WriteFixturePictures(root, 3);
     s.AppActive = true;
-    game->SeedRandom(1);
+    platform.SetAudioAvailable(false);
     WriteFile("Data\\easy.txt", kLevelLine);
     WriteFile("Data\\medium.txt", kLevelLine);
     WriteFile("Data\\hard.txt", kLevelLine);
     WriteFile("Data\\GameState.txt", GetParam() ? "0\n0\nPLAYER\n1\n1\n50\n50\n1\n"
                                                 : "0\n0\nPLAYER\n1\n1\n50\n50\n0\n");
     game->LoadSettings();
+    platform.CreateGameWindow(s.Windowed);
+    game->SeedRandom(1);
+    game->StartLimiter(29.0f);
+    platform.ShowGameWindow();
     game->LoadStartupData();
-    OpenDisplay(GetParam());
+    game->InitGraphicsAndSound();
+    s.FirstInitPending = false;
     Step();  // the loading screen loads the pictures
     ASSERT_FALSE(s.QuitRequested);
     ASSERT_EQ(s.ScreenId, StartScreen);
@@ -270,16 +276,15 @@ TEST_P(GoldenFramesTest, MainMenuOptionsCreditsAndHelp) {
   Move(300, 20);
   Expect("help-scrolled");
 
-  // From full screen, the display button rebuilds the display as a window.
-  if (GetParam()) return;
+  // The display button rebuilds the display in the other form.
   ClickButton(14);
   ClickButton(kOptionsButton);
   ClickButton(27);
   ASSERT_EQ(s.ScreenId, OptionsScreen);
-  ASSERT_TRUE(s.Windowed);
+  ASSERT_EQ(s.Windowed, !GetParam());
   Steps(2);
   Move(5, 5);
-  Expect("options-after-switching-to-a-window");
+  Expect("options-after-switching-the-display-form");
 }
 
 TEST_P(GoldenFramesTest, DialogsOverTheDarkenedScreens) {
