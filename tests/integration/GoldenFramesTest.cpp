@@ -54,14 +54,14 @@ class GoldenFramesTest : public GameFixture, public ::testing::WithParamInterfac
 
   // A first start on the pattern pictures as the program makes it, with a seeded random
   // generator and no sound device, through the loading screen.
-  void StartGame() {
+  void StartGame(const char* levelLine = kLevelLine) {
     RestartProcess();
     WriteFixturePictures(root, 3);
     s.AppActive = true;
     platform.SetAudioAvailable(false);
-    WriteFile("Data\\easy.txt", kLevelLine);
-    WriteFile("Data\\medium.txt", kLevelLine);
-    WriteFile("Data\\hard.txt", kLevelLine);
+    WriteFile("Data\\easy.txt", levelLine);
+    WriteFile("Data\\medium.txt", levelLine);
+    WriteFile("Data\\hard.txt", levelLine);
     WriteFile("Data\\GameState.txt", GetParam() ? "0\n0\nPLAYER\n1\n1\n50\n50\n1\n"
                                                 : "0\n0\nPLAYER\n1\n1\n50\n50\n0\n");
     game->LoadSettings();
@@ -522,6 +522,16 @@ TEST_P(GoldenFramesTest, ActionGameFromIntroToPause) {
   ASSERT_TRUE(RunUntilScreen(LevelIntro, 300));
   Steps(25);
   Expect("action-level-two-intro-on-its-own-background");
+}
+
+TEST_P(GoldenFramesTest, IdleHintOnTheFirstLevel) {
+  StartGame("1;50;99;2;0;3;0,1,2;0;0;9000;2;0;0;0;\n");  // a row every 6.6 s
+  EnterMainMenu();
+  PlayFirstLevel(kAction);
+  Move(5, 240);
+  for (int i = 0; i < 1100 && !s.HintIdle; ++i) Step();
+  ASSERT_TRUE(s.HintIdle) << "ten seconds without a point";
+  Expect("action-play-idle-hint");
 }
 
 TEST_P(GoldenFramesTest, GameOverBouncesAndNoMovesPanel) {
