@@ -134,9 +134,10 @@ class GoldenFramesTest : public GameFixture, public ::testing::WithParamInterfac
   }
   void ClickCell(int row, int column) { ClickAt(CellCenterX(column), CellCenterY(row)); }
 
-  // Draws one more frame and compares what the player sees with the stored checksum.
-  void Expect(const std::string& name) {
-    Step();
+  // Draws one more frame, ms after the last, and compares what the player sees with the
+  // stored checksum.
+  void Expect(const std::string& name, uint32_t ms = 10) {
+    Step(ms);
     uint64_t sum = 14695981039346656037ull;  // FNV-1a over the visible frame
     for (int y = 0; y < kFrameHeight; ++y) {
       for (int x = 0; x < kFrameWidth; ++x) {
@@ -499,8 +500,8 @@ TEST_P(GoldenFramesTest, ActionGameFromIntroToPause) {
   SetBoard({"...........111"});
   ClickCell(13, 13);
   ASSERT_TRUE(RunUntil([&] { return s.BonusFlying; }, 60));
-  Steps(8);
-  Expect("action-play-clear-bonus-flying");
+  Steps(8, 20);
+  Expect("action-play-clear-bonus-flying", 20);  // drawn in the frames where its clock steps
 
   Key('P');
   ASSERT_EQ(s.ScreenId, PauseScreen);
