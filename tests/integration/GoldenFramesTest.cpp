@@ -27,7 +27,9 @@ namespace fs = std::filesystem;
 // of comparing them.
 const char* BlessFolder() { return std::getenv("QUELLMAR_BLESS_FRAMES"); }
 
-fs::path GoldenFile() { return fs::path(__FILE__).parent_path().parent_path() / "golden/frames.txt"; }
+fs::path GoldenFile() {
+  return fs::path(__FILE__).parent_path().parent_path() / "golden/frames.txt";
+}
 
 // "name layout checksum" per line; # starts a comment.
 std::map<std::string, std::string> ReadGolden() {
@@ -104,8 +106,12 @@ class GoldenFramesTest : public GameFixture, public ::testing::WithParamInterfac
     Release(x, y);
     Step();
   }
-  static int CenterX(int button) { return (kButtonTable[button].left + kButtonTable[button].right) / 2; }
-  static int CenterY(int button) { return (kButtonTable[button].top + kButtonTable[button].bottom) / 2; }
+  static int CenterX(int button) {
+    return (kButtonTable[button].left + kButtonTable[button].right) / 2;
+  }
+  static int CenterY(int button) {
+    return (kButtonTable[button].top + kButtonTable[button].bottom) / 2;
+  }
   void MoveTo(int button) { Move(CenterX(button), CenterY(button)); }
   void PressButton(int button) { Press(CenterX(button), CenterY(button)); }
   void ClickButton(int button) { ClickAt(CenterX(button), CenterY(button)); }
@@ -181,20 +187,15 @@ class GoldenFramesTest : public GameFixture, public ::testing::WithParamInterfac
     s.Difficulty = difficulty;
     std::snprintf(s.Players[1].LevelProgress[game->ProgressFieldNumber()], kTextField, "%s", level);
   }
-  void SetScore(int table, int entry, const char* name, const char* score) {
-    ScoreEntry& e = s.ScoreTables[table].Entries[entry];
-    std::snprintf(e.Name, kTextField, "%s", name);
-    std::snprintf(e.DifficultyWord, kTextField, "%s", "Easy");
-    std::snprintf(e.Level, kTextField, "%d", entry + 2);
-    std::snprintf(e.Score, kTextField, "%d", 10000 - 700 * entry);
-    if (score != nullptr) std::snprintf(e.Score, kTextField, "%s", score);
-  }
+  // Every table full, each entry named after its table and place.
   void FillScoreTables() {
     for (int table = 1; table <= kScoreTableCount; ++table) {
       for (int entry = 1; entry <= kScoreEntries; ++entry) {
-        char name[16];
-        std::snprintf(name, sizeof name, "P%dE%d", table, entry);
-        SetScore(table, entry, name, nullptr);
+        ScoreEntry& e = s.ScoreTables[table].Entries[entry];
+        std::snprintf(e.Name, kTextField, "P%dE%d", table, entry);
+        std::snprintf(e.DifficultyWord, kTextField, "%s", "Easy");
+        std::snprintf(e.Level, kTextField, "%d", entry + 2);
+        std::snprintf(e.Score, kTextField, "%d", 10000 - 700 * entry);
       }
     }
   }
@@ -214,9 +215,14 @@ class GoldenFramesTest : public GameFixture, public ::testing::WithParamInterfac
     ASSERT_EQ(s.ScreenId, LevelIntro);
     ASSERT_TRUE(RunUntilScreen(PlayScreen, 200));
   }
+  // Whole frame passes until the predicate holds or the limit is reached.
+  template <typename Predicate>
+  bool StepUntil(Predicate done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) Step();
+    return done();
+  }
   bool RunUntilScreen(int screen, int maxFrames) {
-    for (int i = 0; i < maxFrames && s.ScreenId != screen; ++i) Step();
-    return s.ScreenId == screen;
+    return StepUntil([&] { return s.ScreenId == screen; }, maxFrames);
   }
 
  private:
@@ -499,7 +505,7 @@ TEST_P(GoldenFramesTest, ActionGameFromIntroToPause) {
   // A group that empties the board: the clear bonus flies.
   SetBoard({"...........111"});
   ClickCell(13, 13);
-  ASSERT_TRUE(RunUntil([&] { return s.BonusFlying; }, 60));
+  ASSERT_TRUE(StepUntil([&] { return s.BonusFlying; }, 60));
   Steps(8, 20);
   Expect("action-play-clear-bonus-flying", 20);  // drawn in the frames where its clock steps
 
@@ -517,7 +523,7 @@ TEST_P(GoldenFramesTest, ActionGameFromIntroToPause) {
   ASSERT_TRUE(RunUntilScreen(LevelUpPanel, 3000));
   Steps(8);
   Expect("level-complete-board-sliding");
-  ASSERT_TRUE(RunUntil([&] { return s.BoardDropOffset >= 450; }, 200));
+  ASSERT_TRUE(StepUntil([&] { return s.BoardDropOffset >= 450; }, 200));
   Steps(2);
   Expect("level-complete-picture");
   ASSERT_TRUE(RunUntilScreen(LevelIntro, 300));
@@ -530,8 +536,7 @@ TEST_P(GoldenFramesTest, IdleHintOnTheFirstLevel) {
   EnterMainMenu();
   PlayFirstLevel(kAction);
   Move(5, 240);
-  for (int i = 0; i < 1100 && !s.HintIdle; ++i) Step();
-  ASSERT_TRUE(s.HintIdle) << "ten seconds without a point";
+  ASSERT_TRUE(StepUntil([&] { return s.HintIdle; }, 1100)) << "ten seconds without a point";
   Expect("action-play-idle-hint");
 }
 
@@ -539,7 +544,7 @@ TEST_P(GoldenFramesTest, GameOverBouncesAndNoMovesPanel) {
   StartGame();
   EnterMainMenu();
   PlayFirstLevel(kAction);
-  ASSERT_TRUE(RunUntil([&] { return s.GameOverPending; }, 20000));
+  ASSERT_TRUE(StepUntil([&] { return s.GameOverPending; }, 20000));
   Steps(5);
   Expect("game-over-bounces");
   ASSERT_TRUE(RunUntilScreen(GameOverPanel, 2000));
