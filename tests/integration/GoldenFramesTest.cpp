@@ -553,11 +553,18 @@ TEST_P(GoldenFramesTest, GameOverBouncesAndNoMovesPanel) {
   game->ReturnToMainMenu();
   ClickButton(3);  // Puzzle
   ClickButton(5);  // Normal
-  WriteFile("Data\\1_2.txt", "1 2 1 2 3\n");
+  WriteFile("Data\\1_2.txt", "1 2 1 2 2 2 3\n");
   SetProgress(kPuzzle, 2, "0");
   ClickButton(kStartGameButton);
   Steps(24);
   Expect("puzzle-level-intro");
+  ASSERT_TRUE(RunUntilScreen(PlayScreen, 100));
+  int row = 0, column = 0;
+  ASSERT_TRUE(StepUntil([&] { return FindGroup(row, column) && row == 13; }, 100));  // settled
+  Move(CellCenterX(column), CellCenterY(row));
+  Steps(3);
+  Expect("puzzle-play-group-lit");
+  ClickCell(row, column);  // the three 2s; what is left has no group
   ASSERT_TRUE(RunUntilScreen(NoMovesPanel, 300));
   Steps(3);
   Expect("puzzle-no-moves-panel");
