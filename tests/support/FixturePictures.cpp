@@ -6,6 +6,7 @@
 
 #include "app/GameState.h"
 #include "display/ImageTable.h"
+#include "display/SheetSteps.h"
 #include "screens/ButtonTable.h"
 #include "support/BmpFile.h"
 
@@ -17,12 +18,10 @@ struct PictureSize {
   int width, height;
 };
 
-// The masks of the blended sheets: grey levels, read as weights.
-constexpr int kMaskIds[] = {18, 24, 32, 36, 42, 44, 52, 54, 59, 60};
-
+// The masks of the blended sheets, as the loading reads them: grey levels, read as weights.
 bool IsMask(int number) {
-  for (int id : kMaskIds) {
-    if (id == number) return true;
+  for (const SheetStep& step : kSheetSteps) {
+    if (step.maskId == number) return true;
   }
   return false;
 }
