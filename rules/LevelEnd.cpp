@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "rules/PuzzleLevels.h"
 
 namespace quellmar {
 
@@ -6,9 +7,6 @@ namespace {
 
 bool IsPiece(int value) { return value >= 0 && value <= kLastSpecial; }
 bool IsGemOrStone(int value) { return value >= 0 && value <= kStone; }
-
-// The last Puzzle level of each difficulty.
-constexpr int kLastPuzzleLevel[4] = {0, 10, 15, 20};
 
 }  // namespace
 

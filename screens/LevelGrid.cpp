@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "persist/TextToInt.h"
+#include "rules/PuzzleLevels.h"
 
 namespace quellmar {
 
@@ -32,7 +33,7 @@ int Game::ReachedLevels() const {
 void Game::DrawLevelGrid() {
   const int reached = ReachedLevels();
   const bool puzzle = S.GameMode == kPuzzle;
-  const int puzzleLevels = (S.Difficulty - 1) * 5 + 10;
+  const int puzzleLevels = kLastPuzzleLevel[S.Difficulty];
   if (puzzle) {
     // Cells that do not exist in this difficulty, copied from 6 pixels left of the cell.
     for (int cell = puzzleLevels; cell < 50; ++cell) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 
+#include "rules/PuzzleLevels.h"
 #include "tools/puzzles/PuzzleFiles.h"
 
 namespace quellmar {
@@ -19,7 +20,6 @@ namespace {
 
 using playtest::HeadlessSession;
 
-constexpr int kLastLevel[4] = {0, 10, 15, 20};
 constexpr int kSettleFrames = 2000;
 
 std::string ReadText(const std::filesystem::path& path) {
@@ -45,7 +45,9 @@ struct PuzzleLevel {
 std::vector<PuzzleLevel> AllPuzzleLevels() {
   std::vector<PuzzleLevel> levels;
   for (int d = 1; d <= 3; ++d) {
-    for (int level = 1; level <= kLastLevel[d]; ++level) levels.push_back({d, level});
+    for (int level = 1; level <= quellmar::kLastPuzzleLevel[d]; ++level) {
+      levels.push_back({d, level});
+    }
   }
   return levels;
 }
@@ -133,7 +135,7 @@ TEST_P(PuzzleSolutionTest, EmptiesTheBoardAndSolvesTheLevel) {
     }
   }
   EXPECT_FALSE(AnyPiece(s));
-  bool last = p.level == kLastLevel[p.difficulty];
+  bool last = p.level == quellmar::kLastPuzzleLevel[p.difficulty];
   EXPECT_EQ(s.ScreenId, last ? GameCompletePanel : LevelUpPanel);
 }
 

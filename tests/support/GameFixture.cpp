@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 
+#include "persist/LevelParams.h"
 #include "support/TempFolder.h"
 
 #include <cstdio>
@@ -114,9 +115,9 @@ std::string GameFixture::ReadFile(const char* gamePath) {
 }
 
 void GameFixture::LoadLevels(const std::string& line) {
-  WriteFile("Data\\easy.txt", line);
-  WriteFile("Data\\medium.txt", line);
-  WriteFile("Data\\hard.txt", line);
+  for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+    WriteFile(LevelParamsFile(difficulty), line);
+  }
   game->LoadLevelParams();
 }
 

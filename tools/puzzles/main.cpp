@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "rules/PuzzleLevels.h"
 #include "tools/puzzles/ReverseBuilder.h"
 #include "tools/puzzles/Solver.h"
 
@@ -26,7 +27,6 @@ using namespace quellmar::puzzles;
 
 namespace {
 
-constexpr int kLevels[4] = {0, 10, 15, 20};
 constexpr int kRandomGames = 300;
 constexpr long kSearchBudget = 2000000;
 
@@ -39,7 +39,7 @@ double Between(double from, double to, double t) { return from + (to - from) * t
 
 // More colours, fuller boards and fewer ways out with every level and difficulty.
 LevelAim AimFor(int difficulty, int level) {
-  double t = static_cast<double>(level - 1) / (kLevels[difficulty] - 1);
+  double t = static_cast<double>(level - 1) / (quellmar::kLastPuzzleLevel[difficulty] - 1);
   auto logBetween = [&](double from, double to) {
     return std::exp(Between(std::log(from), std::log(to), t));
   };
@@ -101,7 +101,7 @@ int Generate(const std::filesystem::path& source, int onlyDifficulty, int onlyLe
   };
   std::vector<Job> jobs;
   for (int d = 1; d <= 3; ++d) {
-    for (int level = 1; level <= kLevels[d]; ++level) {
+    for (int level = 1; level <= quellmar::kLastPuzzleLevel[d]; ++level) {
       if (onlyDifficulty != 0 && (d != onlyDifficulty || level != onlyLevel)) continue;
       jobs.push_back(Job{d, level, {}, false});
     }
