@@ -263,5 +263,61 @@ TEST_F(ScreenFlowTest, AStuckPuzzleEntersItsScoreByTimerOrByKey) {
   }
 }
 
+TEST_F(ScreenFlowTest, EveryReachedCellOfTheLevelGridStartsItsLevelFromItsUpperPart) {
+  std::snprintf(s.Players[1].LevelProgress[game->ProgressFieldNumber()], kTextField, "50");
+  struct Case {
+    int cell, dx, dy;
+    bool starts;
+  } cases[] = {{0, 1, 1, true},    {0, 49, 55, true},  {0, 25, 56, false}, {9, 1, 30, true},
+               {10, 1, 1, true},   {27, 48, 54, true}, {49, 1, 1, true},   {49, 49, 30, true},
+               {49, 25, 60, false}};
+  for (const Case& c : cases) {
+    game->ReturnToMainMenu();
+    ClickButton(kStartGameButton);
+    ASSERT_EQ(s.ScreenId, ChooseLevelScreen);
+    const int x = 50 * (c.cell % 10) + 70 + c.dx;
+    const int y = 70 * (c.cell / 10) + 80 + c.dy;
+    ClickAt(x, y);
+    if (c.starts) {
+      EXPECT_EQ(s.ScreenId, LevelIntro) << "cell " << c.cell << " at " << x << "," << y;
+      EXPECT_EQ(s.CurrentLevel, c.cell + 1) << "cell " << c.cell;
+      EXPECT_EQ(s.StackTop, 3);
+    } else {
+      EXPECT_EQ(s.ScreenId, ChooseLevelScreen) << "cell " << c.cell << " at " << x << "," << y;
+    }
+  }
+}
+
+// The pictures of the end of a game stay for their time on the game's clock, then the
+// results follow.
+TEST_F(ScreenFlowTest, EndPicturesStayTheirTimeBeforeTheResults) {
+  struct Case {
+    int panel, results;
+    uint32_t stayMs;
+  } cases[] = {{GameOverPanel, GameOverScreen, 2000}, {GameCompletePanel, GameCompleteScreen, 2000}};
+  for (const Case& c : cases) {
+    StartPlaying(kAction, 2);
+    game->ReplaceScreen(c.panel);
+    s.ResultJustEntered = true;
+    RunFrame();
+    const uint32_t start = platform.GetTickCount();
+    ASSERT_TRUE(RunUntil([&] { return s.ScreenId == c.results; }, 400));
+    const uint32_t stayed = platform.GetTickCount() - start;
+    EXPECT_GE(stayed, c.stayMs) << c.panel;
+    EXPECT_LE(stayed, c.stayMs + 30) << c.panel;
+    game->ReturnToMainMenu();
+  }
+  // A stuck Puzzle's panel stays 1.5 s.
+  s.Difficulty = 2;
+  WriteFile("Data\\4_2.txt", "1 2 1 2\n");
+  StartPlaying(kPuzzle, 4);
+  ASSERT_TRUE(RunUntil([&] { return s.ScreenId == NoMovesPanel; }, 200));
+  const uint32_t start = platform.GetTickCount();
+  ASSERT_TRUE(RunUntil([&] { return s.ScreenId == GameOverScreen; }, 400));
+  const uint32_t stayed = platform.GetTickCount() - start;
+  EXPECT_GE(stayed, 1500u);
+  EXPECT_LE(stayed, 1560u);
+}
+
 }  // namespace
 }  // namespace quellmar
