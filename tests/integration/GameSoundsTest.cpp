@@ -109,5 +109,25 @@ TEST_F(GameSoundsTest, ClearingTheBoardEarnsFiveThousand) {
   EXPECT_TRUE(s.BonusFlying);
 }
 
+// Both musics loop for as long as they play; the effects of play never do.
+TEST_F(GameSoundsTest, TheMusicsLoopAndTheEffectsOfPlayDoNot) {
+  auto lastRepeat = [&](const char* path) {
+    float repeat = -1.0f;
+    for (const plat::SoundCall& call : platform.SoundCalls()) {
+      if (call.path == path && call.op == plat::SoundOp::SetRepeat) repeat = call.value;
+    }
+    return repeat;
+  };
+  game->ReturnToMainMenu();
+  game->StartMenuMusic();
+  EXPECT_EQ(lastRepeat("Sound\\music1.wav"), 1.0f);
+  StartPlaying(kAction, 1);
+  EXPECT_TRUE(platform.IsPlaying("Sound\\music2.wav"));
+  EXPECT_EQ(lastRepeat("Sound\\music2.wav"), 1.0f);
+  SetBoard({"...........000"});
+  Click(CellCenterX(11), CellCenterY(13));
+  EXPECT_EQ(lastRepeat("Sound\\sharik.wav"), 0.0f);
+}
+
 }  // namespace
 }  // namespace quellmar
