@@ -129,5 +129,21 @@ TEST_F(GameSoundsTest, TheMusicsLoopAndTheEffectsOfPlayDoNot) {
   EXPECT_EQ(lastRepeat("Sound\\sharik.wav"), 0.0f);
 }
 
+// Back in the foreground during a rank announcement, the game underneath plays on.
+TEST_F(GameSoundsTest, ComingBackDuringARankAnnouncementBringsBackTheGameMusic) {
+  StartPlaying(kAction, 1);
+  s.Score = 1000;
+  s.CurrentRank = game->UpdateRank();
+  ASSERT_TRUE(s.RankShowing);
+  platform.Post(plat::WM_ACTIVATEAPP, 0);
+  platform.DispatchPending();
+  EXPECT_FALSE(platform.IsPlaying("Sound\\music2.wav"));
+  EXPECT_FALSE(platform.IsPlaying("Sound\\music1.wav"));
+  platform.Post(plat::WM_ACTIVATEAPP, 1);
+  platform.DispatchPending();
+  EXPECT_TRUE(platform.IsPlaying("Sound\\music2.wav"));
+  EXPECT_FALSE(platform.IsPlaying("Sound\\music1.wav"));
+}
+
 }  // namespace
 }  // namespace quellmar

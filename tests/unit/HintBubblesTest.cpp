@@ -106,5 +106,21 @@ TEST_F(HintBubblesTest, ATallColumnIsWarnedAboveItWhileTheTopRowIsFree) {
   }
 }
 
+// Ten quiet seconds into level 1 arm the idle hint, unless the player has already scored.
+TEST_F(HintBubblesTest, TheIdleHintArmsOnlyOnLevelOneWithoutAScore) {
+  struct Case {
+    int level, score;
+    bool armed;
+  } cases[] = {{1, 0, true}, {1, 9, false}, {2, 0, false}};
+  for (const Case& c : cases) {
+    s.CurrentLevel = c.level;
+    s.Score = c.score;
+    s.HintIdle = false;
+    platform.Post(plat::WM_TIMER, 5);
+    platform.DispatchPending();
+    EXPECT_EQ(s.HintIdle, c.armed) << "level " << c.level << " score " << c.score;
+  }
+}
+
 }  // namespace
 }  // namespace quellmar
