@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "support/GameFixture.h"
 
@@ -91,6 +92,103 @@ TEST_F(ScreenPicturesTest, APuzzleLevelCompleteLeadsToTheNextLevel) {
   EXPECT_EQ(s.CurrentLevel, 3);
   EXPECT_EQ(s.Score, 9) << "the score carries over";
   EXPECT_STREQ(s.Players[1].LevelProgress[game->ProgressFieldNumber()], "3");
+}
+
+// Each screen state shows its own picture at its place: a few pixels spread over the place
+// must be those of the picture's source rectangle.
+TEST_F(ScreenPicturesTest, EachScreenStateShowsItsOwnPictureAtItsPlace) {
+  SetUpDisplay(true);
+  LoadLevels("1;50;9;3;0;3;0,1,2;0;0;5000;4;0;0;0;\n");
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    int image;
+    int x, y;            // where the picture's source rectangle lands
+    int sourceX, sourceY;  // its top-left in the picture
+    int width, height;
+  } cases[] = {
+      {"game over results", [&] { game->ReplaceScreen(GameOverScreen); }, 39, 0, 0, 0, 0, 640, 100},
+      {"game complete results", [&] { game->ReplaceScreen(GameCompleteScreen); }, 40, 0, 0, 0, 0, 640, 100},
+      {"new game question", [&] { game->ReplaceScreen(NewGameDialog); }, 19, 170, 140, 0, 0, 300, 200},
+      {"remove player question", [&] { game->ReplaceScreen(RemovePlayerDialog); }, 20, 170, 140, 0, 0, 300, 200},
+      {"quit question", [&] { game->ReplaceScreen(QuitDialog); }, 21, 170, 140, 0, 0, 300, 200},
+      {"Yes lit", [&] { game->ReplaceScreen(QuitDialog); MoveMouse(250, 315); }, 126, 221, 292, 0, 0, 61, 46},
+      {"Yes pressed", [&] { game->ReplaceScreen(QuitDialog); MoveMouse(250, 315); s.DialogButtonState[0] = 1; },
+       128, 221, 292, 0, 0, 61, 46},
+      {"a locked level", [&] { game->ReplaceScreen(ChooseLevelScreen); MoveMouse(5, 5); }, 50, 120, 80, 120, 80 + 480, 50, 70},
+      {"a lit level", [&] {
+         game->ReplaceScreen(ChooseLevelScreen);
+         std::snprintf(s.Players[1].LevelProgress[game->ProgressFieldNumber()], kTextField, "5");
+         MoveMouse(145, 100);
+       }, 50, 120, 80, 120, 80 + 2 * 480, 50, 70},
+      {"a pressed level", [&] {
+         game->ReplaceScreen(ChooseLevelScreen);
+         std::snprintf(s.Players[1].LevelProgress[game->ProgressFieldNumber()], kTextField, "5");
+         MoveMouse(145, 100);
+         s.LevelCellState[1] = 1;
+       }, 50, 120, 80, 120, 80 + 3 * 480, 50, 70},
+      {"the player list's highlight", [&] {
+         game->AddPlayer("ANNA");
+         game->ReplaceScreen(ChoosePlayerScreen);
+         s.RosterRow = 1;
+       }, 99, 229 + 120, 32 + 90, 120, 0, 60, 26},  // right of the names
+      {"the rank announcement", [&] {
+         EnterPlayScreen();
+         s.ScreenId = LevelUpPanel;
+         s.RankShowing = true;
+         s.CurrentRank = 8;
+         s.PreviousRank = 9;
+       }, 85, 250, 140, 0, 0, 300, 200},
+      {"the badge of the rank held", [&] {
+         EnterPlayScreen();
+         s.CurrentRank = 3;
+       }, 70, 17, 252, 0, 0, 156, 67},
+      {"the level-complete picture", [&] {
+         EnterPlayScreen();
+         s.ScreenId = LevelUpPanel;
+         s.EndPanelStage = 2;
+         s.BoardDropOffset = 450;
+         s.PanelClockStart = platform.GetTickCount();
+       }, 37, 250, 140, 0, 0, 300, 200},
+      {"the game-over picture", [&] {
+         EnterPlayScreen();
+         s.ScreenId = GameOverPanel;
+         s.ResultJustEntered = true;
+       }, 38, 250, 140, 0, 0, 300, 200},
+      {"the game-complete picture", [&] {
+         EnterPlayScreen();
+         s.ScreenId = GameCompletePanel;
+         s.ResultJustEntered = true;
+       }, 67, 250, 140, 0, 0, 300, 200},
+      {"the no-moves picture", [&] {
+         EnterPlayScreen();
+         s.ScreenId = NoMovesPanel;
+         s.EndPanelStage = 4;
+       }, 57, 250, 140, 0, 0, 300, 200},
+      {"a top score's rank picture", [&] {
+         s.GameMode = kAction;
+         SetEntry(1, "ZED", "5000");
+         game->ReplaceScreen(TopScoresScreen);
+         for (int tab = 1; tab <= 3; ++tab) s.ModeTab[tab] = tab == 1 ? 2 : 0;
+       }, 136, 153, 133, 0, 0, 55, 23},
+  };
+  for (const Case& c : cases) {
+    game->ReturnToMainMenu();
+    MoveMouse(5, 470);
+    for (int& cell : s.LevelCellState) cell = 0;
+    s.DialogButtonState[0] = s.DialogButtonState[1] = 0;
+    s.RankShowing = false;
+    c.setUp();
+    game->FrameUpdate();
+    const plat::Surface* picture = game->Image(c.image);
+    ASSERT_NE(picture, nullptr) << c.name;
+    int differing = 0;
+    for (int i = 1; i <= 5; ++i) {
+      const int dx = c.width * i / 6, dy = c.height * (6 - i) / 6;
+      differing += game->Back()->Pixel(c.x + dx, c.y + dy) != picture->Pixel(c.sourceX + dx, c.sourceY + dy);
+    }
+    EXPECT_EQ(differing, 0) << c.name;
+  }
 }
 
 }  // namespace
