@@ -94,8 +94,8 @@ TEST_F(ScreenPicturesTest, APuzzleLevelCompleteLeadsToTheNextLevel) {
   EXPECT_STREQ(s.Players[1].LevelProgress[game->ProgressFieldNumber()], "3");
 }
 
-// Each screen state shows its own picture at its place: a few pixels spread over the place
-// must be those of the picture's source rectangle.
+// Each screen state shows its own picture at its place: every pixel of the place that nothing
+// else draws over is that of the picture's source rectangle.
 TEST_F(ScreenPicturesTest, EachScreenStateShowsItsOwnPictureAtItsPlace) {
   SetUpDisplay(true);
   LoadLevels("1;50;9;3;0;3;0,1,2;0;0;5000;4;0;0;0;\n");
@@ -183,9 +183,10 @@ TEST_F(ScreenPicturesTest, EachScreenStateShowsItsOwnPictureAtItsPlace) {
     const plat::Surface* picture = game->Image(c.image);
     ASSERT_NE(picture, nullptr) << c.name;
     int differing = 0;
-    for (int i = 1; i <= 5; ++i) {
-      const int dx = c.width * i / 6, dy = c.height * (6 - i) / 6;
-      differing += game->Back()->Pixel(c.x + dx, c.y + dy) != picture->Pixel(c.sourceX + dx, c.sourceY + dy);
+    for (int dx = 0; dx < c.width; ++dx) {
+      for (int dy = 0; dy < c.height; ++dy) {
+        differing += game->Back()->Pixel(c.x + dx, c.y + dy) != picture->Pixel(c.sourceX + dx, c.sourceY + dy);
+      }
     }
     EXPECT_EQ(differing, 0) << c.name;
   }
