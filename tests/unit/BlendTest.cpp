@@ -217,6 +217,53 @@ TEST_F(BlendTest, TheWaitingRowStandsAboveTheBoardAtItsDropStage) {
   EXPECT_EQ(Screen(190 + 30 + 15, 10 + 15), ground) << "an empty cell";
 }
 
+// A piece's solid centre (rows and columns 8 to 21 of its frame) lands where its cell, its
+// slide and fall, the board's rise, its shake and the lift of a lost game put it.
+TEST_F(BlendTest, EveryOffsetMovesAPieceByItsOwnAmountAndDirection) {
+  SetUpDisplay(true);
+  struct Case {
+    int slide, fall, drop, shakeX, shakeY, lift;
+    int x, y;  // the expected top-left on the screen
+  } cases[] = {
+      {0, 0, 0, 0, 0, 0, kPieceX, kPieceY},          {-30, 0, 0, 0, 0, 0, kPieceX - 30, kPieceY},
+      {0, -12, 0, 0, 0, 0, kPieceX, kPieceY - 12},   {0, 0, 45, 0, 0, 0, kPieceX, kPieceY + 45},
+      {0, 0, 0, 1, -1, 0, kPieceX + 1, kPieceY - 1}, {0, 0, 0, 0, 0, -8, kPieceX, kPieceY + 8},
+      {0, 0, 0, 0, 0, 8, kPieceX, kPieceY - 8},
+  };
+  for (const Case& c : cases) {
+    FillScreen(ground);
+    s.FrameCopy = s.BoardBackdrop;
+    PlacePiece(4, 0);
+    s.SlideOffset[5][4] = c.slide;
+    s.FallOffset[5][4] = c.fall;
+    s.BoardDropOffset = c.drop;
+    s.ShakeX[5][4] = c.shakeX;
+    s.ShakeY[5][4] = c.shakeY;
+    s.GameOverLift = c.lift;
+    game->DrawBoardGems();
+    const uint32_t colour = FrameColour(1, 0, 4);
+    EXPECT_EQ(Screen(c.x + 8, c.y + 8), colour) << "lift " << c.lift << " fall " << c.fall;
+    EXPECT_EQ(Screen(c.x + 21, c.y + 21), colour) << "lift " << c.lift << " fall " << c.fall;
+    EXPECT_EQ(Screen(c.x + 1, c.y + 1), ground) << "lift " << c.lift << " fall " << c.fall;
+  }
+  s.GameOverLift = 0;
+}
+
+TEST_F(BlendTest, TheWaitingRowSinksFourPixelsAStage) {
+  SetUpDisplay(true);
+  for (int& cell : s.WaitingRow) cell = -1;
+  s.WaitingRow[3] = 2;
+  for (int stage = 1; stage <= 8; ++stage) {
+    FillScreen(ground);
+    s.DropStage = stage;
+    game->DrawWaitingRow();
+    const int x = 190 + 2 * 30, y = 4 * stage - 2;
+    EXPECT_EQ(Screen(x + 8, y + 8), FrameColour(1, 0, 2)) << "stage " << stage;
+    EXPECT_EQ(Screen(x + 21, y + 21), FrameColour(1, 0, 2)) << "stage " << stage;
+    EXPECT_EQ(Screen(x + 1, y + 1), ground) << "stage " << stage;
+  }
+}
+
 TEST_F(BlendTest, TheShadeDarkensAgainEachTimeWhileTheBoardDrawsTheSameEachTime) {
   SetUpDisplay(true);
   BlendSheet& shade = s.Sheets[ShadeSheet];
