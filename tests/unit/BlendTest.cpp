@@ -264,6 +264,22 @@ TEST_F(BlendTest, TheWaitingRowSinksFourPixelsAStage) {
   }
 }
 
+TEST_F(BlendTest, TheBoardClearedBonusShowsItsWhole200By60Picture) {
+  SetUpDisplay(true);
+  BlendSheet& bonus = s.Sheets[ClearBonusSheet];
+  bonus.Width = bonus.AlphaWidth = 200;
+  bonus.Height = bonus.AlphaHeight = 60;
+  bonus.Colour.assign(200 * 60, FrameColour(5, 1, 1));
+  bonus.Alpha.assign(200 * 60, 200);
+  bonus.Alpha[1 * 60 + 1] = 0;  // the blank
+  game->DrawClearBonus(300, 200);
+  for (const auto& [x, y] : {std::pair{300, 200}, {499, 259}, {450, 230}, {300, 259}}) {
+    EXPECT_EQ(Screen(x, y), FrameColour(5, 1, 1)) << x << "," << y;
+  }
+  EXPECT_EQ(Screen(500, 230), ground);
+  EXPECT_EQ(Screen(450, 260), ground);
+}
+
 TEST_F(BlendTest, TheShadeDarkensAgainEachTimeWhileTheBoardDrawsTheSameEachTime) {
   SetUpDisplay(true);
   BlendSheet& shade = s.Sheets[ShadeSheet];
