@@ -109,6 +109,31 @@ TEST_F(TextTest, TextAdvancesByWidthPlusTwoOrMinusTwoWhenTight) {
   ExpectGlyphAt('B', 100 + 13, 50, 14);
 }
 
+// Sixteen glyphs to a row of the font sheet: the first and the last glyph of each row come
+// from that row, whose colour this sheet gives by the row.
+TEST_F(TextTest, EachGlyphIsTakenFromItsOwnRowOfTheSheet) {
+  SetUpDisplay(true);
+  BlendSheet& sheet = s.Sheets[FontSheet];
+  for (int x = 0; x < font::kSheetWidth; ++x) {
+    for (int y = 0; y < font::kSheetHeight; ++y) {
+      sheet.Colour[x * 132 + y] = plat::PackPixel(bits, static_cast<uint8_t>(40 * (y / 22) + 10), 0x55, 0x66);
+    }
+  }
+  struct Case {
+    char glyph;
+    int row;
+  } cases[] = {{'!', 0}, {'/', 0}, {'0', 1}, {'?', 1}, {'@', 2}, {'O', 2},
+               {'P', 3}, {'_', 3}, {'`', 4}, {'o', 4}, {'p', 5}, {'~', 5}};
+  for (const Case& c : cases) {
+    FillScreen(ground);
+    const char text[2] = {c.glyph, '\0'};
+    game->DrawText(100, 50, text);
+    EXPECT_EQ(Screen(100 + 1, 50 + 11),
+              plat::PackPixel(bits, static_cast<uint8_t>(40 * c.row + 10), 0x55, 0x66))
+        << c.glyph;
+  }
+}
+
 TEST_F(TextTest, NumbersArePaddedWithZerosAtAFixedPitchFromTheRight) {
   SetUpDisplay(true);
   game->DrawNumber(42, 300, 100, 8);
