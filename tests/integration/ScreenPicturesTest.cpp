@@ -127,6 +127,12 @@ TEST_F(ScreenPicturesTest, EachScreenStateShowsItsOwnPictureAtItsPlace) {
          MoveMouse(145, 100);
          s.LevelCellState[1] = 1;
        }, "Images\\ChooseLevel\\1.jpg", 120, 80, 120, 80 + 3 * 480, 50, 70},
+      {"the tenth level of Puzzle easy, locked", [&] {
+         s.GameMode = kPuzzle;
+         s.Difficulty = 1;
+         game->ReplaceScreen(ChooseLevelScreen);
+         MoveMouse(5, 5);
+       }, "Images\\ChooseLevel\\1.jpg", 520, 80, 520, 80 + 480, 50, 70},
       {"the player list's highlight", [&] {
          game->AddPlayer("ANNA");
          game->ReplaceScreen(ChoosePlayerScreen);
@@ -194,6 +200,8 @@ TEST_F(ScreenPicturesTest, EachScreenStateShowsItsOwnPictureAtItsPlace) {
     s.DialogButtonState[0] = s.DialogButtonState[1] = 0;
     s.RankShowing = false;
     SetBoard({});  // the board inside its frame, as every level start leaves it
+    s.GameMode = kAction;
+    s.Difficulty = 1;
     c.setUp();
     game->FrameUpdate();
     const std::unique_ptr<plat::Surface> picture = platform.LoadJpeg(c.file, s.BitsPerPixel);
