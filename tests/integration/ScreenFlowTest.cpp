@@ -177,10 +177,14 @@ TEST_F(ScreenFlowTest, TheDisplayButtonSwitchesBetweenWindowAndFullScreen) {
   s.FirstInitPending = false;
   ClickButton(kOptionsButton);
   ASSERT_EQ(s.ScreenId, OptionsScreen);
-  const bool forms[] = {false, true, false};
-  for (bool windowed : forms) {
-    ClickButton(27);
-    EXPECT_EQ(s.Windowed, windowed);
+  // Anywhere on the button's picture, which stands at 244, 342 (147 x 64).
+  struct Case {
+    int x, y;
+    bool windowed;
+  } cases[] = {{317, 375, false}, {250, 346, true}, {385, 404, false}};
+  for (const auto& [x, y, windowed] : cases) {
+    ClickAt(x, y);
+    EXPECT_EQ(s.Windowed, windowed) << x << "," << y;
     EXPECT_EQ(platform.WindowedForm(), windowed);
     EXPECT_FALSE(s.QuitRequested);
     EXPECT_EQ(s.ScreenId, OptionsScreen);
