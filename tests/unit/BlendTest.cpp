@@ -280,6 +280,29 @@ TEST_F(BlendTest, TheBoardClearedBonusShowsItsWhole200By60Picture) {
   EXPECT_EQ(Screen(450, 260), ground);
 }
 
+// Puzzle has no rows to come: its frame never shows the waiting row.
+TEST_F(BlendTest, OnlyActionAndStrategyShowTheWaitingRow) {
+  SetUpDisplay(true);
+  struct Case {
+    int mode;
+    bool shown;
+  } cases[] = {{kAction, true}, {kStrategy, true}, {kPuzzle, false}};
+  for (const Case& c : cases) {
+    FillScreen(ground);
+    EnterPlayScreen();
+    s.GameMode = c.mode;
+    SetBoard({"...........000"});
+    for (int& cell : s.WaitingRow) cell = -1;
+    s.WaitingRow[1] = 2;
+    s.DropStage = 1;
+    s.StageCountdown = 4;
+    s.TickInterval = 100000;
+    game->FrameUpdate();
+    ASSERT_EQ(s.ScreenId, PlayScreen) << c.mode;
+    EXPECT_EQ(Screen(190 + 15, 2 + 15) == FrameColour(1, 0, 2), c.shown) << "mode " << c.mode;
+  }
+}
+
 TEST_F(BlendTest, TheShadeDarkensAgainEachTimeWhileTheBoardDrawsTheSameEachTime) {
   SetUpDisplay(true);
   BlendSheet& shade = s.Sheets[ShadeSheet];
