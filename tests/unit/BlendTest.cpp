@@ -303,6 +303,52 @@ TEST_F(BlendTest, OnlyActionAndStrategyShowTheWaitingRow) {
   }
 }
 
+// The shade takes the lower half of its sheet, and its mask value is the weight itself.
+TEST_F(BlendTest, TheShadeMixesItsLowerHalfByItsMaskValue) {
+  SetUpDisplay(true);
+  BlendSheet& shade = s.Sheets[ShadeSheet];
+  shade.Width = shade.AlphaWidth = 1;
+  shade.Height = shade.AlphaHeight = 60;
+  shade.Colour.assign(60, Pack(0xFF, 0, 0));
+  for (int y = 30; y < 60; ++y) shade.Colour[y] = Pack(0, 0, 0xFF);
+  shade.Alpha.assign(60, 10);
+  game->DrawBoardTopShade();
+  for (const auto& [x, y] : {std::pair{190, 30}, {400, 45}, {609, 59}}) {
+    EXPECT_EQ(Screen(x, y), game->Blend(Board(x, y), Pack(0, 0, 0xFF), 10)) << x << "," << y;
+  }
+}
+
+// A pixel is left out only where the mask holds exactly the blank value, whatever it is.
+TEST_F(BlendTest, OnlyTheBlankValueIsLeftOutEvenWhenItIsBright) {
+  SetUpDisplay(true);
+  BlendSheet& gems = s.Sheets[GemSheet];
+  for (uint8_t& alpha : gems.Alpha) {
+    if (alpha == 0) alpha = 250;  // the blank at (1, 1) is now 250
+  }
+  PlacePiece(3, 0);
+  game->DrawBoardGems();
+  EXPECT_EQ(Screen(kPieceX + 1, kPieceY + 1), ground);
+  EXPECT_EQ(Screen(kPieceX + 5, kPieceY + 5),
+            game->Blend(Board(kPieceX + 5, kPieceY + 5), FrameColour(1, 0, 3), 100));
+  EXPECT_EQ(Screen(kPieceX + 15, kPieceY + 15), FrameColour(1, 0, 3));
+}
+
+// A hovered gem's rune takes colour and mask from the same animation frame.
+TEST_F(BlendTest, AHoveredGemTakesItsMaskFromItsOwnRuneFrame) {
+  SetUpDisplay(true);
+  BlendSheet& runes = s.Sheets[RuneSheet];
+  for (int x = 7 * 30; x < 8 * 30; ++x) {
+    for (int y = 0; y < 30; ++y) {
+      if (x != 7 * 30 + 1 || y != 1) runes.Alpha[x * 30 + y] = 200;  // frame 7 solid to its edge
+    }
+  }
+  PlacePiece(3, 1);
+  s.HoverFrame = 7;
+  game->DrawBoardGems();
+  EXPECT_EQ(Screen(kPieceX + 2, kPieceY + 2), FrameColour(2, 7, 3));
+  EXPECT_EQ(Screen(kPieceX + 29, kPieceY + 29), FrameColour(2, 7, 3));
+}
+
 TEST_F(BlendTest, TheShadeDarkensAgainEachTimeWhileTheBoardDrawsTheSameEachTime) {
   SetUpDisplay(true);
   BlendSheet& shade = s.Sheets[ShadeSheet];
