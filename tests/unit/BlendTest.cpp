@@ -217,6 +217,138 @@ TEST_F(BlendTest, TheWaitingRowStandsAboveTheBoardAtItsDropStage) {
   EXPECT_EQ(Screen(190 + 30 + 15, 10 + 15), ground) << "an empty cell";
 }
 
+// A piece's solid centre (rows and columns 8 to 21 of its frame) lands where its cell, its
+// slide and fall, the board's rise, its shake and the lift of a lost game put it.
+TEST_F(BlendTest, EveryOffsetMovesAPieceByItsOwnAmountAndDirection) {
+  SetUpDisplay(true);
+  struct Case {
+    int slide, fall, drop, shakeX, shakeY, lift;
+    int x, y;  // the expected top-left on the screen
+  } cases[] = {
+      {0, 0, 0, 0, 0, 0, kPieceX, kPieceY},          {-30, 0, 0, 0, 0, 0, kPieceX - 30, kPieceY},
+      {0, -12, 0, 0, 0, 0, kPieceX, kPieceY - 12},   {0, 0, 45, 0, 0, 0, kPieceX, kPieceY + 45},
+      {0, 0, 0, 1, -1, 0, kPieceX + 1, kPieceY - 1}, {0, 0, 0, 0, 0, -8, kPieceX, kPieceY + 8},
+      {0, 0, 0, 0, 0, 8, kPieceX, kPieceY - 8},
+  };
+  for (const Case& c : cases) {
+    FillScreen(ground);
+    s.FrameCopy = s.BoardBackdrop;
+    PlacePiece(4, 0);
+    s.SlideOffset[5][4] = c.slide;
+    s.FallOffset[5][4] = c.fall;
+    s.BoardDropOffset = c.drop;
+    s.ShakeX[5][4] = c.shakeX;
+    s.ShakeY[5][4] = c.shakeY;
+    s.GameOverLift = c.lift;
+    game->DrawBoardGems();
+    const uint32_t colour = FrameColour(1, 0, 4);
+    EXPECT_EQ(Screen(c.x + 8, c.y + 8), colour) << "lift " << c.lift << " fall " << c.fall;
+    EXPECT_EQ(Screen(c.x + 21, c.y + 21), colour) << "lift " << c.lift << " fall " << c.fall;
+    EXPECT_EQ(Screen(c.x + 1, c.y + 1), ground) << "lift " << c.lift << " fall " << c.fall;
+  }
+  s.GameOverLift = 0;
+}
+
+TEST_F(BlendTest, TheWaitingRowSinksFourPixelsAStage) {
+  SetUpDisplay(true);
+  for (int& cell : s.WaitingRow) cell = -1;
+  s.WaitingRow[3] = 2;
+  for (int stage = 1; stage <= 8; ++stage) {
+    FillScreen(ground);
+    s.DropStage = stage;
+    game->DrawWaitingRow();
+    const int x = 190 + 2 * 30, y = 4 * stage - 2;
+    EXPECT_EQ(Screen(x + 8, y + 8), FrameColour(1, 0, 2)) << "stage " << stage;
+    EXPECT_EQ(Screen(x + 21, y + 21), FrameColour(1, 0, 2)) << "stage " << stage;
+    EXPECT_EQ(Screen(x + 1, y + 1), ground) << "stage " << stage;
+  }
+}
+
+TEST_F(BlendTest, TheBoardClearedBonusShowsItsWhole200By60Picture) {
+  SetUpDisplay(true);
+  BlendSheet& bonus = s.Sheets[ClearBonusSheet];
+  bonus.Width = bonus.AlphaWidth = 200;
+  bonus.Height = bonus.AlphaHeight = 60;
+  bonus.Colour.assign(200 * 60, FrameColour(5, 1, 1));
+  bonus.Alpha.assign(200 * 60, 200);
+  bonus.Alpha[1 * 60 + 1] = 0;  // the blank
+  game->DrawClearBonus(300, 200);
+  for (const auto& [x, y] : {std::pair{300, 200}, {499, 259}, {450, 230}, {300, 259}}) {
+    EXPECT_EQ(Screen(x, y), FrameColour(5, 1, 1)) << x << "," << y;
+  }
+  EXPECT_EQ(Screen(500, 230), ground);
+  EXPECT_EQ(Screen(450, 260), ground);
+}
+
+// Puzzle has no rows to come: its frame never shows the waiting row.
+TEST_F(BlendTest, OnlyActionAndStrategyShowTheWaitingRow) {
+  SetUpDisplay(true);
+  struct Case {
+    int mode;
+    bool shown;
+  } cases[] = {{kAction, true}, {kStrategy, true}, {kPuzzle, false}};
+  for (const Case& c : cases) {
+    FillScreen(ground);
+    EnterPlayScreen();
+    s.GameMode = c.mode;
+    SetBoard({"...........000"});
+    for (int& cell : s.WaitingRow) cell = -1;
+    s.WaitingRow[1] = 2;
+    s.DropStage = 1;
+    s.StageCountdown = 4;
+    s.TickInterval = 100000;
+    game->FrameUpdate();
+    ASSERT_EQ(s.ScreenId, PlayScreen) << c.mode;
+    EXPECT_EQ(Screen(190 + 15, 2 + 15) == FrameColour(1, 0, 2), c.shown) << "mode " << c.mode;
+  }
+}
+
+// The shade takes the lower half of its sheet, and its mask value is the weight itself.
+TEST_F(BlendTest, TheShadeMixesItsLowerHalfByItsMaskValue) {
+  SetUpDisplay(true);
+  BlendSheet& shade = s.Sheets[ShadeSheet];
+  shade.Width = shade.AlphaWidth = 1;
+  shade.Height = shade.AlphaHeight = 60;
+  shade.Colour.assign(60, Pack(0xFF, 0, 0));
+  for (int y = 30; y < 60; ++y) shade.Colour[y] = Pack(0, 0, 0xFF);
+  shade.Alpha.assign(60, 10);
+  game->DrawBoardTopShade();
+  for (const auto& [x, y] : {std::pair{190, 30}, {400, 45}, {609, 59}}) {
+    EXPECT_EQ(Screen(x, y), game->Blend(Board(x, y), Pack(0, 0, 0xFF), 10)) << x << "," << y;
+  }
+}
+
+// A pixel is left out only where the mask holds exactly the blank value, whatever it is.
+TEST_F(BlendTest, OnlyTheBlankValueIsLeftOutEvenWhenItIsBright) {
+  SetUpDisplay(true);
+  BlendSheet& gems = s.Sheets[GemSheet];
+  for (uint8_t& alpha : gems.Alpha) {
+    if (alpha == 0) alpha = 250;  // the blank at (1, 1) is now 250
+  }
+  PlacePiece(3, 0);
+  game->DrawBoardGems();
+  EXPECT_EQ(Screen(kPieceX + 1, kPieceY + 1), ground);
+  EXPECT_EQ(Screen(kPieceX + 5, kPieceY + 5),
+            game->Blend(Board(kPieceX + 5, kPieceY + 5), FrameColour(1, 0, 3), 100));
+  EXPECT_EQ(Screen(kPieceX + 15, kPieceY + 15), FrameColour(1, 0, 3));
+}
+
+// A hovered gem's rune takes colour and mask from the same animation frame.
+TEST_F(BlendTest, AHoveredGemTakesItsMaskFromItsOwnRuneFrame) {
+  SetUpDisplay(true);
+  BlendSheet& runes = s.Sheets[RuneSheet];
+  for (int x = 7 * 30; x < 8 * 30; ++x) {
+    for (int y = 0; y < 30; ++y) {
+      if (x != 7 * 30 + 1 || y != 1) runes.Alpha[x * 30 + y] = 200;  // frame 7 solid to its edge
+    }
+  }
+  PlacePiece(3, 1);
+  s.HoverFrame = 7;
+  game->DrawBoardGems();
+  EXPECT_EQ(Screen(kPieceX + 2, kPieceY + 2), FrameColour(2, 7, 3));
+  EXPECT_EQ(Screen(kPieceX + 29, kPieceY + 29), FrameColour(2, 7, 3));
+}
+
 TEST_F(BlendTest, TheShadeDarkensAgainEachTimeWhileTheBoardDrawsTheSameEachTime) {
   SetUpDisplay(true);
   BlendSheet& shade = s.Sheets[ShadeSheet];

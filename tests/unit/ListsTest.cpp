@@ -38,6 +38,7 @@ TEST_F(ListsTest, PlayerListStepsSelectTheNeighbourAndScrollOnlyAtTheEdgeRows) {
   } cases[] = {
       {10, 1, 3, 1, 1, 2},  {10, 3, 0, 1, 2, 0},  {10, 1, 0, 1, 1, 0},
       {10, 1, 5, 2, 1, 6},  {10, 1, 6, 2, 2, 6},  {10, 4, 6, 2, 4, 6},  // the last record
+      {10, 3, 6, 2, 4, 6},  // scrolls to show the last record
       {3, 1, 2, 2, 1, 2},   {3, 1, 1, 2, 1, 2},
   };
   for (const Case& c : cases) {
@@ -132,6 +133,8 @@ TEST_F(ListsTest, NameEntryTypesCapitalsUpToElevenAndEnterAddsThePlayer) {
     for (int key : keys) platform.Post(plat::WM_KEYDOWN, static_cast<uintptr_t>(key));
     platform.DispatchPending();
   };
+  type({'Q', plat::VK_BACK});
+  EXPECT_STREQ(s.NewPlayerName, "") << "Backspace takes back the first character too";
   type({'A', 'B', 'C', 0x31, 0xBA, '!'});  // ";" and "!" give nothing
   EXPECT_STREQ(s.NewPlayerName, "ABC1");
   type({plat::VK_BACK});
@@ -152,6 +155,25 @@ TEST_F(ListsTest, NameEntryTypesCapitalsUpToElevenAndEnterAddsThePlayer) {
   EXPECT_EQ(s.PlayerCount, 2);
   EXPECT_STREQ(s.Players[1].Name, "ABCDEFGHIJ");
   EXPECT_EQ(s.RosterTop + s.RosterRow, 1) << "the new player is selected";
+}
+
+TEST_F(ListsTest, AClickOnANameSelectsItsRowAndBelowTheLastNameTheLastPlayer) {
+  struct Case {
+    int players, top, y, row;
+  } cases[] = {{10, 1, 91, 0},  {10, 1, 121, 0}, {10, 1, 122, 1}, {10, 1, 90 + 32 * 6 + 5, 6},
+               {10, 4, 150, 1}, {3, 1, 90 + 32 * 5, 2}, {1, 1, 250, 0}};
+  for (const Case& c : cases) {
+    s.ScreenId = ChoosePlayerScreen;
+    s.PlayerCount = c.players;
+    s.RosterTop = c.top;
+    s.RosterRow = 0;
+    MoveMouse(300, c.y);
+    platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(300, c.y));
+    platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(300, c.y));
+    platform.DispatchPending();
+    EXPECT_EQ(s.RosterRow, c.row) << c.players << " players, y " << c.y;
+    EXPECT_EQ(s.RosterTop, c.top);
+  }
 }
 
 }  // namespace

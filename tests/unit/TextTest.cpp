@@ -109,6 +109,59 @@ TEST_F(TextTest, TextAdvancesByWidthPlusTwoOrMinusTwoWhenTight) {
   ExpectGlyphAt('B', 100 + 13, 50, 14);
 }
 
+// Sixteen glyphs to a row of the font sheet: the first and the last glyph of each row come
+// from that row, whose colour this sheet gives by the row.
+TEST_F(TextTest, EachGlyphIsTakenFromItsOwnRowOfTheSheet) {
+  SetUpDisplay(true);
+  BlendSheet& sheet = s.Sheets[FontSheet];
+  for (int x = 0; x < font::kSheetWidth; ++x) {
+    for (int y = 0; y < font::kSheetHeight; ++y) {
+      sheet.Colour[x * 132 + y] = plat::PackPixel(bits, static_cast<uint8_t>(40 * (y / 22) + 10), 0x55, 0x66);
+    }
+  }
+  struct Case {
+    char glyph;
+    int row;
+  } cases[] = {{'!', 0}, {'/', 0}, {'0', 1}, {'?', 1}, {'@', 2}, {'O', 2},
+               {'P', 3}, {'_', 3}, {'`', 4}, {'o', 4}, {'p', 5}, {'~', 5}};
+  for (const Case& c : cases) {
+    FillScreen(ground);
+    const char text[2] = {c.glyph, '\0'};
+    game->DrawText(100, 50, text);
+    EXPECT_EQ(Screen(100 + 1, 50 + 11),
+              plat::PackPixel(bits, static_cast<uint8_t>(40 * c.row + 10), 0x55, 0x66))
+        << c.glyph;
+  }
+}
+
+// The frame of the game screen: the score in eight digits, the level in two and, but in
+// Puzzle, the rows left in three, each ending at its own place.
+TEST_F(TextTest, TheFrameShowsScoreLevelAndRowsInTheirFields) {
+  SetUpDisplay(true);
+  for (int mode : {kAction, kPuzzle}) {
+    FillScreen(ground);
+    EnterPlayScreen();
+    s.GameMode = mode;
+    s.Score = 5;
+    s.CurrentLevel = 7;
+    s.RowsLeft = 9;
+    game->DrawOverlay();
+    ExpectGlyphAt('0', 129 - 17 * 6, 118, 16);  // the first of eight digits
+    ExpectGlyphAt('5', 129 + 17, 118, font::Glyph('5').width + 1);
+    EXPECT_EQ(Screen(129 - 17 * 7 + 3, 121), ground) << "eight digits only";
+    ExpectGlyphAt('0', 125, 158, 16);
+    ExpectGlyphAt('7', 125 + 17, 158, font::Glyph('7').width + 1);
+    EXPECT_EQ(Screen(125 - 17 + 3, 161), ground) << "two digits only";
+    if (mode == kPuzzle) {
+      EXPECT_EQ(Screen(135 + 17 + 3, 199), ground) << "no rows in Puzzle";
+      continue;
+    }
+    ExpectGlyphAt('0', 135 - 17, 196, 16);
+    ExpectGlyphAt('9', 135 + 17, 196, font::Glyph('9').width + 1);
+    EXPECT_EQ(Screen(135 - 34 + 3, 199), ground) << "three digits only";
+  }
+}
+
 TEST_F(TextTest, NumbersArePaddedWithZerosAtAFixedPitchFromTheRight) {
   SetUpDisplay(true);
   game->DrawNumber(42, 300, 100, 8);
