@@ -31,11 +31,12 @@ close_to() {  # two "r g b" colours within 12 per channel
   read -r r1 g1 b1 <<<"$1"; read -r r2 g2 b2 <<<"$2"
   for d in $((r1 - r2)) $((g1 - g2)) $((b1 - b2)); do [ "${d#-}" -le 12 ] || return 1; done
 }
-# Waits up to 15 s until the window's patch at (x, y) shows the picture's patch at (px, py).
-wait_for_patch() {  # x y picture px py
+# Waits until the window's patch at (x, y) shows the picture's patch at (px, py): up to
+# 60 looks, a quarter of a second apart (at least 15 s), unless told how many.
+wait_for_patch() {  # x y picture px py [looks]
   local want
   want=$(image_patch_colour "$3" "$4" "$5")
-  for _ in $(seq 60); do
+  for _ in $(seq "${6:-60}"); do
     close_to "$(patch_colour "$1" "$2")" "$want" && return 0
     sleep 0.25
   done
