@@ -19,9 +19,9 @@ close_to "$(patch_colour 200 60)" "$paused" && fail "the pause screen shows befo
 # machine, and Escape pauses only once play has begun (before that it only asks for the
 # minimise, and the game comes back to the rise). Play's start shows only as the random gems
 # of the next row above the board, so Escape is pressed again when no pause screen came
-# within about two seconds, for a minute at most: a game whose Escape in play does not bring
-# the pause screen fails whatever the load.
-for _ in $(seq 30); do
+# within about two seconds, twenty times at most (some forty seconds or more): a game whose
+# Escape in play does not bring the pause screen fails whatever the load.
+for _ in $(seq 20); do
   xdotool windowfocus --sync "$window" key Escape
   wait_for_patch 200 60 "$pause" 10 30 8 && break
 done
