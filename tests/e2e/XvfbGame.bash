@@ -52,14 +52,33 @@ wait_for_change() {  # x y colour
   return 1
 }
 
+# Waits up to 15 s until the window's region w x h at (x, y) shows the picture's region at
+# (px, py) pixel for pixel, but for a root mean square difference under 5 %. Where the
+# loading and start screens differ (a caption in place of a bar), the mean colour of a patch
+# is too close to tell them apart.
+wait_for_region() {  # x y w h picture px py
+  local shown="$work/shown.png" want="$work/want.png" difference
+  convert "$5" -crop "$3x$4+$6+$7" +repage "$want"
+  for _ in $(seq 60); do
+    import -window "$window" -crop "$3x$4+$1+$2" +repage "$shown"
+    difference=$(compare -metric RMSE "$shown" "$want" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+    awk -v d="$difference" 'BEGIN { exit !(d != "" && d < 0.05) }' && return 0
+    sleep 0.25
+  done
+  return 1
+}
+
 # Starts the game and waits for its main menu, reached by a click on the start screen once
-# everything has loaded.
+# everything has loaded. The start screen shows the strip below the start picture where the
+# loading bar was; a click while the images still load is not heard.
 start_game_to_menu() {
   (cd "$work" && SDL_AUDIODRIVER=dummy exec ./quellmar) &
   game_pid=$!
   window=$(timeout 20 xdotool search --sync --name '^Quellmar$' | head -n 1) ||
     fail "no window titled Quellmar"
-  wait_for_patch 270 415 "$work/Images/Start/1.jpg" 270 485 || fail "loading never ended"
+  wait_for_region 200 410 240 60 "$work/Images/Start/1.jpg" 200 480 || fail "loading never ended"
   xdotool mousemove --window "$window" 320 240 click 1
-  wait_for_patch 20 20 "$work/Images/Menu/Menu.bmp" 20 20 || fail "no main menu after a click"
+  # The menu's dark corner alone looks like the start picture's; its gem pile does not.
+  wait_for_patch 90 270 "$work/Images/Menu/Menu.bmp" 90 270 &&
+    wait_for_patch 20 20 "$work/Images/Menu/Menu.bmp" 20 20 || fail "no main menu after a click"
 }
