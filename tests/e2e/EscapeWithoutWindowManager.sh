@@ -15,10 +15,15 @@ xdotool mousemove --window "$window" 319 247 click 1
 wait_for_change 200 60 "$(image_patch_colour "$work/Images/Menu/Menu.bmp" 200 60)" ||
   fail "the main menu stays after Start game"
 close_to "$(patch_colour 200 60)" "$paused" && fail "the pause screen shows before Escape"
-# The level's short intro may still run on a loaded machine; Escape acts once play has begun.
-for _ in $(seq 5); do
+# The board's rise into play may still run when the menu has gone, longer on a loaded
+# machine, and Escape pauses only once play has begun (before that it only asks for the
+# minimise, and the game comes back to the rise). Play's start shows only as the random gems
+# of the next row above the board, so Escape is pressed again when no pause screen came
+# within about two seconds, twenty times at most (some forty seconds or more): a game whose
+# Escape in play does not bring the pause screen fails whatever the load.
+for _ in $(seq 20); do
   xdotool windowfocus --sync "$window" key Escape
-  wait_for_patch 200 60 "$pause" 10 30 && break
+  wait_for_patch 200 60 "$pause" 10 30 8 && break
 done
 close_to "$(patch_colour 200 60)" "$paused" || fail "no pause screen after Escape"
 xdotool mousemove --window "$window" 400 100 click 1

@@ -51,9 +51,15 @@ wait_start_screen_loaded "$window" "$work/Images/Start/1.jpg" ||
   fail "the start screen's strip never appeared"
 
 xdotool mousemove --window "$window" 320 240 click 1
-sleep 1
+# The menu's dark corner alone looks like the start picture's; its gem pile does not.
+pile=$(image_patch_colour "$work/Images/Menu/Menu.bmp" 90 270)
+for _ in $(seq 60); do
+  close_to "$(patch_colour 90 270)" "$pile" && break
+  sleep 0.25
+done
 menu=$(patch_colour 20 20)
-close_to "$menu" "$(image_patch_colour "$work/Images/Menu/Menu.bmp" 20 20)" ||
+close_to "$(patch_colour 90 270)" "$pile" &&
+  close_to "$menu" "$(image_patch_colour "$work/Images/Menu/Menu.bmp" 20 20)" ||
   fail "the main menu is not shown after a click (window $menu)"
 
 "$close_window" "$window"

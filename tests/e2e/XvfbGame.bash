@@ -32,11 +32,12 @@ close_to() {  # two "r g b" colours within 12 per channel
   read -r r1 g1 b1 <<<"$1"; read -r r2 g2 b2 <<<"$2"
   for d in $((r1 - r2)) $((g1 - g2)) $((b1 - b2)); do [ "${d#-}" -le 12 ] || return 1; done
 }
-# Waits up to 15 s until the window's patch at (x, y) shows the picture's patch at (px, py).
-wait_for_patch() {  # x y picture px py
+# Waits until the window's patch at (x, y) shows the picture's patch at (px, py): up to
+# 60 looks, a quarter of a second apart (at least 15 s), unless told how many.
+wait_for_patch() {  # x y picture px py [looks]
   local want
   want=$(image_patch_colour "$3" "$4" "$5")
-  for _ in $(seq 60); do
+  for _ in $(seq "${6:-60}"); do
     close_to "$(patch_colour "$1" "$2")" "$want" && return 0
     sleep 0.25
   done
@@ -53,7 +54,8 @@ wait_for_change() {  # x y colour
 }
 
 # Starts the game and waits for its main menu, reached by a click on the start screen once
-# everything has loaded.
+# everything has loaded. The start screen shows the strip below the start picture where the
+# loading bar was; a click while the images still load is not heard.
 start_game_to_menu() {
   (cd "$work" && SDL_AUDIODRIVER=dummy exec ./quellmar) &
   game_pid=$!
@@ -61,5 +63,7 @@ start_game_to_menu() {
     fail "no window titled Quellmar"
   wait_start_screen_loaded "$window" "$work/Images/Start/1.jpg" || fail "loading never ended"
   xdotool mousemove --window "$window" 320 240 click 1
-  wait_for_patch 20 20 "$work/Images/Menu/Menu.bmp" 20 20 || fail "no main menu after a click"
+  # The menu's dark corner alone looks like the start picture's; its gem pile does not.
+  wait_for_patch 90 270 "$work/Images/Menu/Menu.bmp" 90 270 &&
+    wait_for_patch 20 20 "$work/Images/Menu/Menu.bmp" 20 20 || fail "no main menu after a click"
 }
