@@ -31,7 +31,7 @@ bool PlanesComplete(const BlendSheet& sheet) {
 }  // namespace
 
 LockedBackBuffer::LockedBackBuffer(Game& game) : state_(game.State()), back_(game.Back()) {
-  if (back_ == nullptr) return;
+  if (back_ == nullptr || state_.DrawingHeld) return;  // the back buffer holds this frame
   if (state_.BitsPerPixel != 16 && state_.BitsPerPixel != 32) return;
   uint8_t* pixels = nullptr;
   int pitch = 0;

@@ -39,7 +39,7 @@ bool DrawsBoard(int screen) {
 }  // namespace
 
 void Game::DrawSplash(plat::Rect source, int y) {
-  if (BackBuffer == nullptr || SplashImage == nullptr) return;
+  if (BackBuffer == nullptr || SplashImage == nullptr || S.DrawingHeld) return;
   BackBuffer->BltFast(0, y, *SplashImage, source, false);  // fails quietly when it does not fit
 }
 
