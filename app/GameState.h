@@ -158,6 +158,16 @@ constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 480;
 constexpr int kSheetCount = 17;  // sheet numbers 1 ... 16
 
+// What a main-menu frame is drawn from, besides the pictures: the pointer (which buttons it
+// lights), the buttons' states, the spacing of the text and the player's name.
+struct MenuFrameInputs {
+  int MouseX = 0;
+  int MouseY = 0;
+  int ButtonStates[11] = {};
+  bool TightSpacing = false;
+  char PlayerName[kTextField] = {};
+};
+
 struct GameState {
   // Shell: the loop, activation and device readiness.
   bool QuitRequested = false;
@@ -340,6 +350,12 @@ struct GameState {
   int BackgroundCount = 0;
   int MusicTrackCount = 0;
   int LoadingProgress = 0;
+
+  // Unchanged main-menu frames: the inputs of the menu frame the window shows, and whether
+  // this pass leaves the back buffer as it stands.
+  bool MenuFrameShown = false;
+  MenuFrameInputs ShownMenuFrame;
+  bool DrawingHeld = false;
 
   // Framed-grid access by logical row and column (-1 ... 14, -1 ... 17).
   int& Cell(int row, int column) { return Board[row + 1][column + 1]; }

@@ -1,9 +1,30 @@
 #include <cmath>
+#include <cstring>
 #include <ctime>
 
 #include "app/Game.h"
 
 namespace quellmar {
+
+namespace {
+
+MenuFrameInputs MenuInputs(const GameState& s) {
+  MenuFrameInputs inputs;
+  inputs.MouseX = s.MouseX;
+  inputs.MouseY = s.MouseY;
+  std::memcpy(inputs.ButtonStates, s.MenuButtonState, sizeof inputs.ButtonStates);
+  inputs.TightSpacing = s.TightSpacing;
+  std::memcpy(inputs.PlayerName, s.CurrentPlayerName, sizeof inputs.PlayerName);
+  return inputs;
+}
+
+bool SameInputs(const MenuFrameInputs& a, const MenuFrameInputs& b) {
+  return a.MouseX == b.MouseX && a.MouseY == b.MouseY &&
+         std::memcmp(a.ButtonStates, b.ButtonStates, sizeof a.ButtonStates) == 0 &&
+         a.TightSpacing == b.TightSpacing && std::strcmp(a.PlayerName, b.PlayerName) == 0;
+}
+
+}  // namespace
 
 int Game::WinMain() {
   LoadSettings();
@@ -78,6 +99,7 @@ bool Game::FrameTick() {
   };
   if (P.TestCooperativeLevel() == plat::DDERR_WRONGMODE) {
     // The desktop changed its mode: keep drawing, and restore a lost primary.
+    S.MenuFrameShown = false;
     if (S.Windowed) {
       FrameUpdate();
       presentInWindow();
@@ -92,12 +114,26 @@ bool Game::FrameTick() {
   // a mouse that reports a thousand moves a second would otherwise stop the game.
   plat::Message pending;
   if (!P.PeekMessage(pending) || pending.message == plat::WM_MOUSEMOVE) {
+    // In a window, a main-menu pass that would draw the frame the window already shows runs
+    // all its rules but leaves the back buffer, which still holds that frame, and presents
+    // nothing. Any other pass draws in full and forgets the shown menu frame unless it
+    // presents one.
+    const bool menu = S.ScreenId == MainMenu;
+    const MenuFrameInputs inputs = menu ? MenuInputs(S) : MenuFrameInputs{};
+    const bool held = menu && S.MenuFrameShown && S.AppActive && S.Windowed &&
+                      S.DrawingActive && SameInputs(inputs, S.ShownMenuFrame);
+    if (!held) S.MenuFrameShown = false;
+    S.DrawingHeld = held;
     if (!S.AppActive) {
       P.WaitMessage();
-    } else if (FrameUpdate() && S.DrawingActive) {
+    } else if (FrameUpdate() && S.DrawingActive && !held) {
       int32_t result;
       if (S.Windowed) {
         result = presentInWindow();
+        if (menu && result >= 0) {
+          S.MenuFrameShown = true;
+          S.ShownMenuFrame = inputs;
+        }
       } else {
         result = P.Flip();
         // A dialog draws over the darkened last frame; the flip chain's other buffer is
@@ -112,6 +148,7 @@ bool Game::FrameTick() {
       }
       if (result < 0) FatalError();
     }
+    S.DrawingHeld = false;
   }
 
   if (S.ScreenId == LoadingScreen) {

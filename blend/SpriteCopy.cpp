@@ -17,6 +17,12 @@ uint32_t BlendIn(uint32_t backdrop, uint32_t colour, int weight) {
   }
 }
 
+// The bits of a weight and of a colour that the mixing of each layout reads.
+template <typename Pixel>
+constexpr int kWeightMask = sizeof(Pixel) == 2 ? 31 : 255;
+template <typename Pixel>
+constexpr uint32_t kColourMask = sizeof(Pixel) == 2 ? 0xFFFFu : 0xFFFFFFu;
+
 bool PlanesComplete(const BlendSheet& sheet) {
   return sheet.Colour.size() >= static_cast<size_t>(sheet.Width) * sheet.Height &&
          sheet.Alpha.size() >= static_cast<size_t>(sheet.AlphaWidth) * sheet.AlphaHeight;
@@ -25,7 +31,7 @@ bool PlanesComplete(const BlendSheet& sheet) {
 }  // namespace
 
 LockedBackBuffer::LockedBackBuffer(Game& game) : state_(game.State()), back_(game.Back()) {
-  if (back_ == nullptr) return;
+  if (back_ == nullptr || state_.DrawingHeld) return;  // the back buffer holds this frame
   if (state_.BitsPerPixel != 16 && state_.BitsPerPixel != 32) return;
   uint8_t* pixels = nullptr;
   int pitch = 0;
@@ -74,35 +80,59 @@ void LockedBackBuffer::Draw(const SpriteCopy& copy) {
 }
 
 // Columns outer, as the planes are stored; the blank test comes first so that a transparent
-// pixel costs one read.
+// pixel costs one read. The choices that hold for the whole copy are made once, outside the
+// loops, so that each column is a plain run over the planes.
 template <typename Pixel>
 void LockedBackBuffer::DrawSpans(const SpriteCopy& copy, Span columns, Span rows) {
+  const int choice = (copy.alphaIsWeight ? 4 : 0) +
+                     (copy.backdrop != BackdropSource::Screen ? 2 : 0) +
+                     (copy.keepInFrameCopy ? 1 : 0);
+  switch (choice) {
+    case 0: DrawColumns<Pixel, false, false, false>(copy, columns, rows); break;
+    case 1: DrawColumns<Pixel, false, false, true>(copy, columns, rows); break;
+    case 2: DrawColumns<Pixel, false, true, false>(copy, columns, rows); break;
+    case 3: DrawColumns<Pixel, false, true, true>(copy, columns, rows); break;
+    case 4: DrawColumns<Pixel, true, false, false>(copy, columns, rows); break;
+    case 5: DrawColumns<Pixel, true, false, true>(copy, columns, rows); break;
+    case 6: DrawColumns<Pixel, true, true, false>(copy, columns, rows); break;
+    default: DrawColumns<Pixel, true, true, true>(copy, columns, rows); break;
+  }
+}
+
+template <typename Pixel, bool AlphaIsWeight, bool FrameBackdrop, bool Keep>
+void LockedBackBuffer::DrawColumns(const SpriteCopy& copy, Span columns, Span rows) {
   const BlendSheet& sheet = *copy.sheet;
-  const uint32_t* colourPlane = sheet.Colour.data();
-  const uint8_t* alphaPlane = sheet.Alpha.data();
   uint32_t* frameCopy = state_.FrameCopy.data();
-  const uint32_t* backdropPlane = copy.backdrop == BackdropSource::BoardBackdrop
-                                      ? state_.BoardBackdrop.data()
-                                      : copy.backdrop == BackdropSource::FrameCopy ? frameCopy
-                                                                                   : nullptr;
+  const uint32_t* backdropPlane =
+      copy.backdrop == BackdropSource::BoardBackdrop ? state_.BoardBackdrop.data() : frameCopy;
+  const int skip = copy.skipAlpha;
+  const int reference = copy.reference;
+  const ptrdiff_t pitch = pitch_ / static_cast<ptrdiff_t>(sizeof(Pixel));
+  const int count = rows.end - rows.first;
   for (int i = columns.first; i < columns.end; ++i) {
     const int sheetColumn = copy.repeatColumn ? 0 : i;
-    const ptrdiff_t colourBase =
-        static_cast<ptrdiff_t>(copy.colourX + sheetColumn) * sheet.Height + copy.colourY;
-    const ptrdiff_t alphaBase =
-        static_cast<ptrdiff_t>(copy.alphaX + sheetColumn) * sheet.AlphaHeight + copy.alphaY;
     const int x = copy.screenX + i;
-    const ptrdiff_t frameBase = static_cast<ptrdiff_t>(x) * kFrameHeight + copy.screenY;
-    for (int j = rows.first; j < rows.end; ++j) {
-      const int alpha = alphaPlane[alphaBase + j];
-      if (alpha == copy.skipAlpha) continue;
-      const int weight = copy.alphaIsWeight ? alpha : copy.reference - alpha;
-      Pixel* target =
-          reinterpret_cast<Pixel*>(pixels_ + static_cast<ptrdiff_t>(copy.screenY + j) * pitch_) + x;
-      const uint32_t backdrop = backdropPlane != nullptr ? backdropPlane[frameBase + j] : *target;
-      const uint32_t result = BlendIn<Pixel>(backdrop, colourPlane[colourBase + j], weight);
+    const uint32_t* colour = sheet.Colour.data() +
+                             static_cast<ptrdiff_t>(copy.colourX + sheetColumn) * sheet.Height +
+                             copy.colourY + rows.first;
+    const uint8_t* alpha = sheet.Alpha.data() +
+                           static_cast<ptrdiff_t>(copy.alphaX + sheetColumn) * sheet.AlphaHeight +
+                           copy.alphaY + rows.first;
+    const ptrdiff_t frameBase = static_cast<ptrdiff_t>(x) * kFrameHeight + copy.screenY + rows.first;
+    const uint32_t* backdrop = backdropPlane + frameBase;
+    uint32_t* kept = frameCopy + frameBase;
+    Pixel* target = reinterpret_cast<Pixel*>(pixels_) +
+                    static_cast<ptrdiff_t>(copy.screenY + rows.first) * pitch + x;
+    for (int j = 0; j < count; ++j, target += pitch) {
+      const int a = alpha[j];
+      if (a == skip) continue;
+      const int weight = (AlphaIsWeight ? a : reference - a) & kWeightMask<Pixel>;
+      // A whole weight of 0 is the sprite colour itself, whatever lies beneath.
+      const uint32_t result =
+          weight == 0 ? colour[j] & kColourMask<Pixel>
+                      : BlendIn<Pixel>(FrameBackdrop ? backdrop[j] : *target, colour[j], weight);
       *target = static_cast<Pixel>(result);
-      if (copy.keepInFrameCopy) frameCopy[frameBase + j] = result;
+      if constexpr (Keep) kept[j] = result;
     }
   }
 }

@@ -54,6 +54,8 @@ class LockedBackBuffer {
   };
   template <typename Pixel>
   void DrawSpans(const SpriteCopy& copy, Span columns, Span rows);
+  template <typename Pixel, bool AlphaIsWeight, bool FrameBackdrop, bool Keep>
+  void DrawColumns(const SpriteCopy& copy, Span columns, Span rows);
 
   GameState& state_;
   plat::Surface* back_;

@@ -5,7 +5,7 @@ namespace quellmar {
 // No clipping on purpose: a rectangle that does not fit draws nothing at all, and the
 // screens rely on that (the start screen's second copy of a 480-row picture).
 void Game::DrawImage(int x, int y, int imageId, int keyed, plat::Rect source) {
-  if (BackBuffer == nullptr || imageId < 0 || imageId >= kImageCount) return;
+  if (BackBuffer == nullptr || S.DrawingHeld || imageId < 0 || imageId >= kImageCount) return;
   plat::Surface* image = ImageSurfaces[imageId].get();
   if (image == nullptr) return;
   BackBuffer->BltFast(x, y, *image, source, keyed == 1);

@@ -12,12 +12,29 @@ bool Inside(const Rect& r, int width, int height) {
          r.left < r.right && r.top < r.bottom;
 }
 
-// A keyed row: source pixels of raw value 0 leave the destination as it is. Whole pixels
-// are tested and the result written back unconditionally, which the compiler turns into
-// vector blends; the border drawn over every game screen is most of a frame's drawing.
+// A keyed row: source pixels of raw value 0 leave the destination as it is. Runs of eight
+// pixels that are all clear or all set are skipped or copied whole; the border drawn over
+// every game screen is most of a frame's drawing, and nearly all of it is one or the other.
 template <typename Pixel>
 void CopyKeyedRow(uint8_t* to, const uint8_t* from, int count) {
-  for (int i = 0; i < count; ++i) {
+  constexpr int kRun = 8;
+  int i = 0;
+  for (; i + kRun <= count; i += kRun) {
+    Pixel source[kRun];
+    std::memcpy(source, from + i * sizeof(Pixel), sizeof source);
+    int set = 0;
+    for (Pixel p : source) set += p != 0 ? 1 : 0;
+    if (set == 0) continue;
+    if (set == kRun) {
+      std::memcpy(to + i * sizeof(Pixel), source, sizeof source);
+      continue;
+    }
+    Pixel dest[kRun];
+    std::memcpy(dest, to + i * sizeof(Pixel), sizeof dest);
+    for (int k = 0; k < kRun; ++k) dest[k] = source[k] != 0 ? source[k] : dest[k];
+    std::memcpy(to + i * sizeof(Pixel), dest, sizeof dest);
+  }
+  for (; i < count; ++i) {
     Pixel source;
     Pixel dest;
     std::memcpy(&source, from + i * sizeof(Pixel), sizeof(Pixel));

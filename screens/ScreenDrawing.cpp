@@ -22,18 +22,32 @@ int BackgroundPicture(int screen) {
   }
 }
 
+// The screens that draw the board: only their drawing mixes with FrameCopy, and each of
+// their frames starts it afresh, so the other screens need not copy the backdrop at all.
+bool DrawsBoard(int screen) {
+  switch (screen) {
+    case PlayScreen:
+    case LevelIntro:
+    case LevelUpPanel:
+    case GameOverPanel:
+    case NoMovesPanel:
+    case GameCompletePanel: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 void Game::DrawSplash(plat::Rect source, int y) {
-  if (BackBuffer == nullptr || SplashImage == nullptr) return;
+  if (BackBuffer == nullptr || SplashImage == nullptr || S.DrawingHeld) return;
   BackBuffer->BltFast(0, y, *SplashImage, source, false);  // fails quietly when it does not fit
 }
 
 // Each frame starts from nothing but the state: the board's clean backdrop for the blended
 // drawing, then the screen's background.
 void Game::DrawScreen() {
-  S.FrameCopy = S.BoardBackdrop;
   const int screen = S.ScreenId;
+  if (DrawsBoard(screen)) S.FrameCopy = S.BoardBackdrop;
   int background = BackgroundPicture(screen);
   if (background >= 0) DrawImage(0, 0, background, 0, kFullPicture);
 
