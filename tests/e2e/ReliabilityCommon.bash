@@ -67,6 +67,14 @@ wait_loaded() {
   done
   fail "the game never finished loading"
 }
+# Until a click has taken the game past the start screen (up to a minute).
+wait_past_start_screen() {
+  for _ in $(seq 240); do
+    start_screen_loaded "$1" "$work/Images/Start/1.jpg" || return 0
+    sleep 0.25
+  done
+  fail "the click did not leave the start screen"
+}
 
 # The id of a top-level window by its exact title (message boxes have no class, which
 # xdotool's search skips).
