@@ -22,6 +22,7 @@ rm -f "$work/Data/Quellmar.lock" "$work/Debug.txt"
 # What was on the screen and what the game said, so a failure shows its cause.
 fail() {
   echo "FAIL: $*" >&2
+  if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then echo "the display has ended" >&2; fi
   echo "windows:" >&2
   xwininfo -root -children 2>/dev/null | grep '^ *0x' | grep -v '(has no name)' >&2 || true
   echo "the game's errors:" >&2
