@@ -25,6 +25,13 @@ fail() {
   if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then echo "the display has ended" >&2; fi
   echo "windows:" >&2
   xwininfo -root -children 2>/dev/null | grep '^ *0x' | grep -v '(has no name)' >&2 || true
+  if [ -n "$game_pid" ]; then
+    echo "the game's processes and what each waits on:" >&2
+    for p in "$game_pid" $(pgrep -P "$game_pid" 2>/dev/null); do
+      echo "  $p $(cat /proc/"$p"/comm 2>/dev/null) $(cat /proc/"$p"/wchan 2>/dev/null)" \
+        "threads $(ls /proc/"$p"/task 2>/dev/null | wc -l)" >&2
+    done
+  fi
   echo "the game's errors:" >&2
   tail -n 20 "$work/stderr.txt" >&2 2>/dev/null || true
   exit 1
