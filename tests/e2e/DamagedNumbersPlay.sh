@@ -21,9 +21,9 @@ start_game
 window=$(game_window) || fail "no window"
 wait_loaded "$window"
 xdotool mousemove --window "$window" 320 240 click 1
-sleep 1
+wait_past_start_screen "$window"
 "$close_window" "$window"
-wait_end 50 || fail "the program ended with an error"
+wait_end || fail "the program ended with an error"
 [ "$(cut -d'!' -f3 "$work/Data/VazezPlayer.txt" | tr '\n' ' ')" = "0 0 0 0 50 " ] ||
   fail "progress saved as $(cut -d'!' -f3 "$work/Data/VazezPlayer.txt" | tr '\n' ' ')"
 [ "$(sed -n 4,7p "$work/Data/GameState.txt" | tr '\n' ' ')" = "3 1 143 0 " ] ||

@@ -25,11 +25,11 @@ for damage in missing truncated garbage huge; do
     huge) huge_bmp "$work/Images/Menu/Menu.bmp" ;;
   esac
   start_game
-  box=$(find_box "Fatal error" 30) || fail "$damage: no message box"
+  box=$(find_box "Fatal error") || fail "$damage: no message box"
   [ "$(cat "$work/Debug.txt")" = "-2147024809: Create Image Surface1" ] ||
     fail "$damage: Debug.txt holds '$(cat "$work/Debug.txt" 2>/dev/null)'"
   close_box "$box"
-  wait_end 100 || true  # the failure's own exit status
+  wait_end || true  # the failure's own exit status
   roster_ok "$work/Data/VazezPlayer.txt" 3 || fail "$damage: the players were not kept"
 done
 cp "$work/menu.bmp" "$work/Images/Menu/Menu.bmp"

@@ -15,7 +15,7 @@ wait_loaded "$window"
 kill "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=""
-wait_end 100 || fail "the program ended with an error"
+wait_end || fail "the program ended with an error"
 # The volumes read as 900 and -5 are saved as the slider ends they were brought to.
 [ "$(sed -n 6,7p "$work/Data/GameState.txt" | tr '\n' ' ')" = "143 0 " ] ||
   fail "the settings were not saved: $(tr '\n' ' ' <"$work/Data/GameState.txt")"

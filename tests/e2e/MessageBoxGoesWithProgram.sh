@@ -14,7 +14,7 @@ box=$(find_box "Error read from file") || fail "no message box"
 kill -9 "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   [ -z "$(window_by_title "Error read from file")$(window_by_title Quellmar)" ] && break
   sleep 0.1
 done

@@ -1,6 +1,8 @@
 # Shared by the end-to-end tests of the player's files: a display of the test's own, a copy
 # of the game folder, the game started and waited for, its message boxes found and closed.
 # Sourced by the scripts (not a test itself); they set game_folder and close_window first.
+# The waits are bounded but generous: under a full parallel test run a start, a load or a
+# save can take many times as long as alone, and only what is seen decides a result.
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/StartScreen.bash"
@@ -17,14 +19,30 @@ trap cleanup EXIT
 cp -r "$game_folder"/. "$work"/
 rm -f "$work/Data/Quellmar.lock" "$work/Debug.txt"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# What was on the screen and what the game said, so a failure shows its cause.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$xvfb_pid" ] && ! kill -0 "$xvfb_pid" 2>/dev/null; then echo "the display has ended" >&2; fi
+  echo "windows:" >&2
+  xwininfo -root -children 2>/dev/null | grep '^ *0x' | grep -v '(has no name)' >&2 || true
+  if [ -n "$game_pid" ]; then
+    echo "the game's processes and what each waits on:" >&2
+    for p in "$game_pid" $(pgrep -P "$game_pid" 2>/dev/null); do
+      echo "  $p $(cat /proc/"$p"/comm 2>/dev/null) $(cat /proc/"$p"/wchan 2>/dev/null)" \
+        "threads $(ls /proc/"$p"/task 2>/dev/null | wc -l)" >&2
+    done
+  fi
+  echo "the game's errors:" >&2
+  tail -n 20 "$work/stderr.txt" >&2 2>/dev/null || true
+  exit 1
+}
 
 # A display of our own: Xvfb picks a free number and writes it to the pipe.
 start_display() {
   exec 3<> <(:)
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
-  read -r -t 10 number <&3
+  read -r -t 60 number <&3 || fail "the display did not start"
   export DISPLAY=":$number"
 }
 
@@ -35,7 +53,7 @@ start_game() {
 }
 
 game_window() {
-  timeout 20 xdotool search --sync --name '^Quellmar$' | head -n 1
+  timeout 60 xdotool search --sync --name '^Quellmar$' | head -n 1
 }
 
 # The mean colour of a 100 x 40 patch, as "r g b".
@@ -48,9 +66,22 @@ close_to() {
   for d in $((r1 - r2)) $((g1 - g2)) $((b1 - b2)); do [ "${d#-}" -le 12 ] || return 1; done
 }
 
-# Until everything has loaded: the start picture's bottom strip is drawn at y 410.
+# Until everything has loaded: the start picture's bottom strip is drawn at y 410 (up to two
+# minutes).
 wait_loaded() {
-  wait_start_screen_loaded "$1" "$work/Images/Start/1.jpg" || fail "the game never finished loading"
+  for _ in $(seq 480); do
+    start_screen_loaded "$1" "$work/Images/Start/1.jpg" && return 0
+    sleep 0.25
+  done
+  fail "the game never finished loading"
+}
+# Until a click has taken the game past the start screen (up to a minute).
+wait_past_start_screen() {
+  for _ in $(seq 240); do
+    start_screen_loaded "$1" "$work/Images/Start/1.jpg" || return 0
+    sleep 0.25
+  done
+  fail "the click did not leave the start screen"
 }
 
 # The id of a top-level window by its exact title (message boxes have no class, which
@@ -61,7 +92,7 @@ window_by_title() {
 # A message box by its caption; its window id, or a failure after the time (in seconds).
 find_box() {
   local id
-  for _ in $(seq $((${2:-20} * 10))); do
+  for _ in $(seq $((${2:-60} * 10))); do
     id=$(window_by_title "$1")
     [ -n "$id" ] && echo "$id" && return 0
     sleep 0.1
@@ -71,16 +102,17 @@ find_box() {
 # Closes a message box as its OK button does.
 close_box() {
   "$close_window" "$1"
-  for _ in $(seq 50); do
+  for _ in $(seq 300); do
     xwininfo -root -children | grep -q "^ *$1 " || return 0
     sleep 0.1
   done
   fail "the message box did not close"
 }
 
-# Waits for the game to end by itself; its exit status.
+# Waits for the game to end by itself (up to a minute, or tenths of a second given); its exit
+# status.
 wait_end() {
-  for _ in $(seq "${1:-100}"); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq "${1:-600}"); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$game_pid" 2>/dev/null && fail "the program did not end"
   local status=0
   wait "$game_pid" || status=$?
