@@ -5,7 +5,6 @@
 // run, so that figures from different machines can be compared.
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>

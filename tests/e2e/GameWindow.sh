@@ -3,36 +3,8 @@
 # menu after a click, and writes its settings when the window is closed.
 # Usage: GameWindow.sh <game folder> <close-window tool>
 set -euo pipefail
-game_folder=$1
+source "$(dirname "$0")/XvfbGame.bash" "$1"
 close_window=$2
-source "$(dirname "$0")/StartScreen.bash"
-
-work=$(mktemp -d)
-trap 'kill "$game_pid" "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-cp -r "$game_folder"/. "$work"/
-rm -f "$work/Data/GameState.txt"
-
-# A display of our own: Xvfb picks a free number and writes it to the pipe.
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 10 number <&3
-export DISPLAY=":$number"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# The mean colour of a 100 x 40 patch of the window, as "r g b" in 0 ... 255.
-patch_colour() {
-  import -window "$window" -crop 100x40+"$1"+"$2" +repage -resize 1x1! -depth 8 txt:- |
-    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
-}
-image_patch_colour() {
-  convert "$1" -crop 100x40+"$2"+"$3" +repage -resize 1x1! -depth 8 txt:- |
-    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
-}
-close_to() {  # two "r g b" colours within 12 per channel
-  read -r r1 g1 b1 <<<"$1"; read -r r2 g2 b2 <<<"$2"
-  for d in $((r1 - r2)) $((g1 - g2)) $((b1 - b2)); do [ "${d#-}" -le 12 ] || return 1; done
-}
 
 (cd "$work" && SDL_AUDIODRIVER=dummy exec ./quellmar) &
 game_pid=$!

@@ -4,44 +4,18 @@
 # creeping down) and the game keeps sending new pictures.
 # Usage: PointerFlood.sh <game folder> <close-window tool>
 set -euo pipefail
-game_folder=$1
+source "$(dirname "$0")/XvfbGame.bash" "$1"
 close_window=$2
-source "$(dirname "$0")/StartScreen.bash"
-
-work=$(mktemp -d)
 mover_pid=""
-trap 'kill "$mover_pid" "$game_pid" "$xvfb_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-cp -r "$game_folder"/. "$work"/
-rm -f "$work/Data/GameState.txt"
+trap 'kill $mover_pid $game_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 
-exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 10 number <&3
-export DISPLAY=":$number"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-patch_colour() {
-  import -window "$window" -crop 100x40+"$1"+"$2" +repage -resize 1x1! -depth 8 txt:- |
-    sed -n 's/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
-}
-close_to() {
-  read -r r1 g1 b1 <<<"$1"; read -r r2 g2 b2 <<<"$2"
-  for d in $((r1 - r2)) $((g1 - g2)) $((b1 - b2)); do [ "${d#-}" -le 12 ] || return 1; done
-}
-
-(cd "$work" && SDL_AUDIODRIVER=dummy exec ./quellmar) &
-game_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Quellmar$' | head -n 1) || fail "no window titled Quellmar"
-
-# Loaded when the start screen's bottom strip is drawn; then the main menu, Action, Start.
-wait_start_screen_loaded "$window" "$work/Images/Start/1.jpg" ||
-  fail "the start screen never finished loading"
-xdotool mousemove --window "$window" 320 240 click 1
-sleep 1
+# The main menu, Action, Start game, and play once the menu has gone.
+start_game_to_menu
 xdotool mousemove --window "$window" 61 150 click 1
 sleep 0.3
 xdotool mousemove --window "$window" 319 247 click 1
+wait_for_change 200 60 "$(image_patch_colour "$work/Images/Menu/Menu.bmp" 200 60)" ||
+  fail "the main menu stays after Start game"
 sleep 1.5
 
 # The mouse: chains of 200 moves over the lower board, about a millisecond apart.
