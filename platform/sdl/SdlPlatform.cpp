@@ -86,14 +86,18 @@ intptr_t SdlPlatform::DispatchMessage(const Message& message) {
 void SdlPlatform::WaitMessage() {
   Pump();
   Message next;
+  // SDL hands on some window events (a focus change on X11) only when it is pumped again a
+  // little later; a wait without end could miss them for good, so it wakes now and then.
+  constexpr uint32_t kLongestWaitMs = 100;
   while (!queue_.Peek(GetTickCount(), next)) {
-    uint32_t untilTimer = 0;
+    uint32_t untilTimer = kLongestWaitMs;
     const bool timing = queue_.Timers().TimeUntilNextDue(GetTickCount(), untilTimer);
+    if (!timing || untilTimer > kLongestWaitMs) untilTimer = kLongestWaitMs;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, timing ? static_cast<int>(untilTimer) : -1) != 0) {
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(untilTimer)) != 0) {
       Take(event);
-      Pump();
     }
+    Pump();
   }
 }
 
