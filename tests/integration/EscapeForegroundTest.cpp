@@ -4,7 +4,6 @@
 // stays inactive until it comes back, again on the pause screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "support/GameFixture.h"
 
@@ -15,9 +14,7 @@ class EscapeForegroundTest : public GameFixture {
  protected:
   void SetUp() override {
     RestartProcess();
-    std::filesystem::copy(std::string(QUELLMAR_GAME_DIR) + "/Images", root + "/Images",
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
+    CopyPictures(QUELLMAR_GAME_DIR);
     WriteFile("Data\\GameState.txt", "1\n0\nPLAYER\n1\n1\n100\n100\n1\n");
     game->LoadSettings();
     platform.CreateGameWindow(true);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -16,13 +15,7 @@ namespace {
 class HeldMenuFrameTest : public GameFixture {
  protected:
   void SetUp() override {
-    RestartProcess();
-    std::filesystem::copy(std::string(QUELLMAR_GAME_DIR) + "/Images", root + "/Images",
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-    s.AppActive = true;
-    OpenDisplay(true);
-    game->LoadAllImages();
+    OpenDisplayWithPictures(QUELLMAR_GAME_DIR, true);
     ASSERT_FALSE(s.QuitRequested);
     s.DrawingActive = true;
     std::snprintf(s.CurrentPlayerName, kTextField, "PLAYER");

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "audio/SoundFiles.h"
 #include "support/GameFixture.h"
@@ -18,13 +17,7 @@ constexpr int kBackX = 75, kBackY = 452;  // inside Back
 class LevelGridBackTest : public GameFixture {
  protected:
   void SetUp() override {
-    RestartProcess();
-    std::filesystem::copy(std::string(QUELLMAR_GAME_DIR) + "/Images", root + "/Images",
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-    s.AppActive = true;
-    OpenDisplay(true);
-    game->LoadAllImages();
+    OpenDisplayWithPictures(QUELLMAR_GAME_DIR, true);
     ASSERT_FALSE(s.QuitRequested);
     platform.SetAudioAvailable(true);
     s.AudioReady = game->InitAudio();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "support/GameFixture.h"
 
@@ -21,13 +20,7 @@ struct Ink {
 class PuzzleRowsBoxTest : public GameFixture {
  protected:
   void SetUpDisplay(bool windowed) {
-    RestartProcess();
-    std::filesystem::copy(std::string(QUELLMAR_GAME_DIR) + "/Images", root + "/Images",
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-    s.AppActive = true;
-    OpenDisplay(windowed);
-    game->LoadAllImages();
+    OpenDisplayWithPictures(QUELLMAR_GAME_DIR, windowed);
     ASSERT_FALSE(s.QuitRequested);
     EnterPlayScreen();
     s.CurrentLevel = 5;  // no first-level hints

@@ -3,7 +3,6 @@
 // game runs exactly the same with the effects as without them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,13 +14,7 @@ namespace {
 class RemovalEffectsTest : public GameFixture {
  protected:
   void SetUpDisplay(bool windowed) {
-    RestartProcess();
-    std::filesystem::copy(std::string(QUELLMAR_GAME_DIR) + "/Images", root + "/Images",
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-    s.AppActive = true;
-    OpenDisplay(windowed);
-    game->LoadAllImages();
+    OpenDisplayWithPictures(QUELLMAR_GAME_DIR, windowed);
     ASSERT_FALSE(s.QuitRequested);
     game->SeedRandom(1);
     EnterPlayScreen();

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <functional>
 
 #include "support/GameFixture.h"
@@ -13,13 +12,7 @@ namespace {
 class ScreenPicturesTest : public GameFixture {
  protected:
   void SetUpDisplay(bool windowed) {
-    RestartProcess();
-    std::filesystem::copy(std::string(QUELLMAR_GAME_DIR) + "/Images", root + "/Images",
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-    s.AppActive = true;
-    OpenDisplay(windowed);
-    game->LoadAllImages();
+    OpenDisplayWithPictures(QUELLMAR_GAME_DIR, windowed);
     ASSERT_FALSE(s.QuitRequested);
     game->LoadRoster();
     game->LoadScoreTables();

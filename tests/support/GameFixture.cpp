@@ -150,6 +150,20 @@ void GameFixture::OpenDisplay(bool windowed) {
   game->InitGraphicsAndSound();
 }
 
+void GameFixture::CopyPictures(const std::string& gameFolder) {
+  std::filesystem::copy(gameFolder + "/Images", root + "/Images",
+                        std::filesystem::copy_options::recursive |
+                            std::filesystem::copy_options::overwrite_existing);
+}
+
+void GameFixture::OpenDisplayWithPictures(const std::string& gameFolder, bool windowed) {
+  RestartProcess();
+  CopyPictures(gameFolder);
+  s.AppActive = true;
+  OpenDisplay(windowed);
+  game->LoadAllImages();
+}
+
 void GameFixture::EnterPlayScreen() {
   s.ScreenId = PlayScreen;
   s.StackTop = 1;

@@ -59,6 +59,13 @@ class GameFixture : public ::testing::Test {
   // yet (the loading screen would load them).
   void OpenDisplay(bool windowed);
 
+  // The pictures of a built game folder, copied into this test's folder.
+  void CopyPictures(const std::string& gameFolder);
+
+  // A fresh run with the built game folder's pictures, active, its display open in the given
+  // form and every picture loaded.
+  void OpenDisplayWithPictures(const std::string& gameFolder, bool windowed);
+
   // The game screen in play, with the board in place and no row settling.
   void EnterPlayScreen();
 
