@@ -88,16 +88,6 @@ class GoldenFramesTest : public GameFixture, public ::testing::WithParamInterfac
     for (int i = 0; i < count; ++i) Step(ms);
   }
   void Move(int x, int y) { MoveMouse(x, y); }
-  void Press(int x, int y) {
-    MoveMouse(x, y);
-    platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(x, y));
-    platform.DispatchPending();
-  }
-  void Release(int x, int y) {
-    MoveMouse(x, y);
-    platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(x, y));
-    platform.DispatchPending();
-  }
   // A frame between pointing and pressing, as the board's hover needs one.
   void ClickAt(int x, int y) {
     Move(x, y);
@@ -105,12 +95,6 @@ class GoldenFramesTest : public GameFixture, public ::testing::WithParamInterfac
     Press(x, y);
     Release(x, y);
     Step();
-  }
-  static int CenterX(int button) {
-    return (kButtonTable[button].left + kButtonTable[button].right) / 2;
-  }
-  static int CenterY(int button) {
-    return (kButtonTable[button].top + kButtonTable[button].bottom) / 2;
   }
   void MoveTo(int button) { Move(CenterX(button), CenterY(button)); }
   void PressButton(int button) { Press(CenterX(button), CenterY(button)); }

@@ -35,11 +35,7 @@ class LevelGridBackTest : public GameFixture {
   }
   uint32_t Drawn(int x, int y) { return game->Back()->Pixel(x, y); }
   int Clicks() const { return PlayCount(kSoundFiles[ClickSound]); }
-  void Press(int x, int y) {
-    MoveMouse(x, y);
-    platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(x, y));
-    platform.DispatchPending();
-  }
+  // The button let go where it is, without a move first.
   void Release(int x, int y) {
     platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(x, y));
     platform.DispatchPending();

@@ -14,18 +14,6 @@ class MenuFlowTest : public GameFixture {
     LoadLevels("1;50;9;3;0;3;0,1,2;0;0;5000;4;0;0;0;\n");
     game->LoadRoster();  // no file: one player "PLAYER" with progress "0"
   }
-  static int CenterX(int button) { return (kButtonTable[button].left + kButtonTable[button].right) / 2; }
-  static int CenterY(int button) { return (kButtonTable[button].top + kButtonTable[button].bottom) / 2; }
-  void Press(int x, int y) {
-    MoveMouse(x, y);
-    platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(x, y));
-    platform.DispatchPending();
-  }
-  void Release(int x, int y) {
-    MoveMouse(x, y);
-    platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(x, y));
-    platform.DispatchPending();
-  }
   void ClickButton(int button) {
     Press(CenterX(button), CenterY(button));
     Release(CenterX(button), CenterY(button));

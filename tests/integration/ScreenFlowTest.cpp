@@ -20,18 +20,6 @@ class ScreenFlowTest : public GameFixture {
     game->LoadRoster();  // no file: one player "PLAYER" with progress "0"
     game->LoadScoreTables();
   }
-  static int CenterX(int button) { return (kButtonTable[button].left + kButtonTable[button].right) / 2; }
-  static int CenterY(int button) { return (kButtonTable[button].top + kButtonTable[button].bottom) / 2; }
-  void Press(int x, int y) {
-    MoveMouse(x, y);
-    platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(x, y));
-    platform.DispatchPending();
-  }
-  void Release(int x, int y) {
-    MoveMouse(x, y);
-    platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(x, y));
-    platform.DispatchPending();
-  }
   void ClickAt(int x, int y) {
     Press(x, y);
     Release(x, y);

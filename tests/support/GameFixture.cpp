@@ -126,6 +126,18 @@ void GameFixture::MoveMouse(int x, int y) {
   platform.DispatchPending();
 }
 
+void GameFixture::Press(int x, int y) {
+  MoveMouse(x, y);
+  platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(x, y));
+  platform.DispatchPending();
+}
+
+void GameFixture::Release(int x, int y) {
+  MoveMouse(x, y);
+  platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(x, y));
+  platform.DispatchPending();
+}
+
 void GameFixture::Click(int x, int y) {
   MoveMouse(x, y);
   RunFrame();  // the hover marks the group under the pointer

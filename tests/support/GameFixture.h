@@ -10,6 +10,7 @@
 
 #include "app/Game.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "screens/ButtonTable.h"
 
 namespace quellmar {
 
@@ -35,6 +36,12 @@ class GameFixture : public ::testing::Test {
   // Pointer and clicks through the window procedure.
   void MoveMouse(int x, int y);
   void Click(int x, int y);
+  // The pointer moved to (x, y), then the left button pressed or released there.
+  void Press(int x, int y);
+  void Release(int x, int y);
+  // The centre of a button of the game's button table.
+  static int CenterX(int button) { return (kButtonTable[button].left + kButtonTable[button].right) / 2; }
+  static int CenterY(int button) { return (kButtonTable[button].top + kButtonTable[button].bottom) / 2; }
   // The pixel centre of a board cell during play.
   static int CellCenterX(int column) { return 190 + 30 * column + 15; }
   static int CellCenterY(int row) { return 30 + 30 * row + 15 - 1; }
