@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "platform/ImageFiles.h"
@@ -12,6 +13,20 @@
 #include "platform/sdl/EventTranslation.h"
 
 namespace plat {
+
+namespace {
+
+// Where no display answers (none set, or one that is just restarting), SDL falls back on a
+// video driver that shows nothing: the game would run unseen for ever and keep its Data
+// folder locked. Such a driver is taken only when it was asked for by name.
+bool ShowsSomething(const char* driver) {
+  if (driver == nullptr) return false;
+  const bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !invisible || (asked != nullptr && std::strstr(asked, driver) != nullptr);
+}
+
+}  // namespace
 
 SdlPlatform::Session::~Session() {
   IMG_Quit();
@@ -30,6 +45,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string root) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "Quellmar: SDL_Init failed: %s\n", SDL_GetError());
+    return nullptr;
+  }
+  if (!ShowsSomething(SDL_GetCurrentVideoDriver())) {
+    std::fprintf(stderr, "Quellmar: no display to show the game on (DISPLAY is %s)\n",
+                 SDL_getenv("DISPLAY") != nullptr ? SDL_getenv("DISPLAY") : "not set");
+    SDL_Quit();
     return nullptr;
   }
   InstallEndHandlers();

@@ -38,9 +38,11 @@ fail() {
 }
 
 # A display of our own: Xvfb picks a free number and writes it to the pipe.
+# It never resets: by default the server restarts itself when its last client leaves, and a
+# game started in that moment (the next start after one that ended) finds no display.
 start_display() {
   exec 3<> <(:)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb_pid=$!
   read -r -t 60 number <&3 || fail "the display did not start"
   export DISPLAY=":$number"

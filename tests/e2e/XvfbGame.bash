@@ -12,8 +12,10 @@ cp -r "$game_folder"/. "$work"/
 rm -f "$work/Data/GameState.txt"
 
 # A display of our own: Xvfb picks a free number and writes it to the pipe.
+# It never resets: by default the server restarts itself when its last client leaves, and a
+# game started in that moment has its connection dropped.
 exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 10 number <&3
 export DISPLAY=":$number"
