@@ -52,10 +52,13 @@ for size in 16 22 24 32 48 64 128 256 512; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
   [ "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG ${size}x${size}" ] ||
     fail "icon $icon is not a ${size} x ${size} PNG"
-  # Transparent round the tile's corners, opaque in the middle.
-  corner=$(convert "$icon" -format '%[fx:int(255*p{0,0}.a)]' info:)
-  middle=$(convert "$icon" -format "%[fx:int(255*p{$((size / 2)),$((size / 2))}.a)]" info:)
-  [ "$corner" -lt 10 ] && [ "$middle" -eq 255 ] || fail "icon $size: corner $corner, middle $middle"
+  # Transparent round the tile's corners, the tile opaque above the gem and the gem opaque.
+  opacity() { convert "$icon" -format "%[fx:int(255*p{$1,$2}.a)]" info:; }
+  corner=$(opacity 0 0)
+  tile=$(opacity $((size / 2)) $((size / 8)))
+  gem=$(opacity $((size / 2)) $((size / 2)))
+  [ "$corner" -lt 10 ] && [ "$tile" -eq 255 ] && [ "$gem" -eq 255 ] ||
+    fail "icon $size: opacity $corner at the corner, $tile on the tile, $gem on the gem"
 done
 
 man=$prefix/share/man/man6/quellmar.6
