@@ -66,4 +66,24 @@ listing >"$work/prefix-after.txt"
 diff "$work/prefix-before.txt" "$work/prefix-after.txt" >&2 || fail "something under the prefix changed"
 [ -z "$(find "$work/Data" -newer "$work/prefix-before.txt")" ] ||
   fail "the installed game wrote into the folder it was started from"
+
+# A player's folder that cannot be made is told in a box, and closing it ends the program.
+: >"$work/blocked"
+(SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/blocked" exec "$prefix/bin/quellmar") \
+  2>"$work/blocked-stderr.txt" &
+game_pid=$!
+box=""
+for _ in $(seq 600); do
+  box=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Quellmar cannot start".*/\1/p')
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || fail "no box told that the player's folder cannot be made"
+grep -qF "$work/blocked/quellmar/Data" "$work/blocked-stderr.txt" || fail "the folder was not named"
+"$close_window" "$box"
+status=0
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$game_pid" || status=$?
+game_pid=
+[ "$status" -eq 1 ] || fail "the program ended with $status, not 1, without a player's folder"
 echo "1 passed, 0 failed"
