@@ -40,12 +40,15 @@ wait_for_change 20 20 "$menu" || fail "Start game did not leave the menu"
 # The layout's column 10 holds four pieces of one colour in rows 8 to 11; wait until the
 # board has risen and stands still there, then click the group.
 board=""
-for _ in $(seq 120); do
+same=0
+for _ in $(seq 240); do
   sleep 0.25
   now=$(patch_colour 470 270)
-  [ -n "$board" ] && close_to "$now" "$board" && break
+  if [ -n "$board" ] && close_to "$now" "$board"; then same=$((same + 1)); else same=0; fi
   board=$now
+  [ "$same" -ge 4 ] && break
 done
+[ "$same" -ge 4 ] || fail "the board never stood still"
 xdotool mousemove --window "$window" 505 314 click 1
 wait_for_change 470 270 "$board" || fail "the click on a group removed nothing"
 
