@@ -176,6 +176,11 @@ struct GameState {
   bool AudioReady = false;
   bool FirstInitPending = true;
   bool Windowed = true;
+  // A display form the command line chose for this run: it replaces the settings' form
+  // while the game runs, and the settings file keeps its own unless the player switches.
+  bool DisplayFormForced = false;
+  bool ForcedWindowed = true;
+  bool SettingsWindowed = true;  // the form the settings file gave
   bool DimPending = true;
   bool DrawingActive = false;
   FrameLimiter Limiter;

@@ -62,6 +62,8 @@ void Game::LoadSettings() {
     }
   }
   if (file.Unreadable()) NoteUnreadableFile(kSettingsFileIndex);
+  S.SettingsWindowed = S.Windowed;
+  if (S.DisplayFormForced) S.Windowed = S.ForcedWindowed;
   S.GameMode = ChoiceOrFirst(S.GameMode);
   S.Difficulty = ChoiceOrFirst(S.Difficulty);
   S.Variant = 1;
@@ -87,7 +89,9 @@ void Game::WriteSettingsFile() {
     WriteNumberLine(file, S.Difficulty);
     WriteNumberLine(file, S.MusicVolume);
     WriteNumberLine(file, S.EffectsVolume);
-    file.Write(S.Windowed ? "1\n" : "0\n");
+    // A form forced for this run is not the player's choice; one switched to since is.
+    const bool keepSettingsForm = S.DisplayFormForced && S.Windowed == S.ForcedWindowed;
+    file.Write((keepSettingsForm ? S.SettingsWindowed : S.Windowed) ? "1\n" : "0\n");
     saved = file.Commit();
   }
   NoteSave(kSettingsFileIndex, saved);

@@ -12,14 +12,42 @@
 
 namespace plat {
 
-FileSystem::FileSystem(std::string root) : root_(std::move(root)) {}
+FileSystem::FileSystem(std::string root) : root_(root), playerRoot_(std::move(root)) {}
 
-std::string FileSystem::Resolve(const char* gamePath) const {
-  std::string path = root_;
+FileSystem::FileSystem(std::string sharedRoot, std::string playerRoot)
+    : root_(std::move(sharedRoot)), playerRoot_(std::move(playerRoot)) {}
+
+namespace {
+
+std::string Below(const std::string& root, const char* gamePath) {
+  std::string path = root;
   if (!path.empty() && path.back() != '/') path += '/';
   for (const char* c = gamePath; *c != '\0'; ++c) path += (*c == '\\') ? '/' : *c;
   return path;
 }
+
+}  // namespace
+
+bool FileSystem::IsPlayerPath(const char* gamePath) {
+  const std::string path = gamePath;
+  return path.empty() || path == "Data" || path.rfind("Data\\", 0) == 0 || path == "Debug.txt";
+}
+
+std::string FileSystem::Resolve(const char* gamePath) const {
+  if (!IsPlayerPath(gamePath) || playerRoot_ == root_) return Below(root_, gamePath);
+  const std::string own = Below(playerRoot_, gamePath);
+  // Anything at the name, even a folder or an unreadable file, is the player's: reading it
+  // must fail as it would in a single folder rather than fall back to the shipped copy.
+  struct stat info;
+  if (lstat(own.c_str(), &info) == 0 || errno != ENOENT) return own;
+  return Below(root_, gamePath);
+}
+
+std::string FileSystem::WritePath(const char* gamePath) const {
+  return Below(IsPlayerPath(gamePath) ? playerRoot_ : root_, gamePath);
+}
+
+std::string FileSystem::SharedPath(const char* gamePath) const { return Below(root_, gamePath); }
 
 bool FileSystem::Exists(const char* gamePath) const {
   std::FILE* file = std::fopen(Resolve(gamePath).c_str(), "rb");
@@ -43,7 +71,7 @@ bool IsTemporaryName(const char* name) {
 }  // namespace
 
 void FileSystem::RemoveStaleTemporaries(const char* gameFolder) const {
-  const std::string folder = Resolve(gameFolder);
+  const std::string folder = WritePath(gameFolder);
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return;
   while (dirent* entry = readdir(dir)) {
@@ -98,7 +126,7 @@ TextWriter::~TextWriter() { Discard(); }
 
 bool TextWriter::Open(const FileSystem& files, const char* gamePath) {
   Discard();
-  path_ = files.Resolve(gamePath);
+  path_ = files.WritePath(gamePath);
   tempPath_ = path_ + kTemporaryMark + "XXXXXX";
   failed_ = false;
   // mkstemp creates the file with O_EXCL, so a link or file already at its name is never
@@ -152,7 +180,7 @@ FileLock::~FileLock() {
 
 FileLock::Result FileLock::Acquire(const FileSystem& files, const char* gamePath) {
   if (fd_ >= 0) close(fd_);
-  const std::string path = files.Resolve(gamePath);
+  const std::string path = files.WritePath(gamePath);
   fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd_ < 0) fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd_ < 0) return Result::Unavailable;

@@ -1,7 +1,13 @@
-// Files of the game folder. The game names its files the Windows way ("Data\GameState.txt");
+// Files of the game. The game names its files the Windows way ("Data\GameState.txt");
 // this layer resolves them below a root folder with "/" separators, reads text with either
 // line end, and replaces files atomically so that an interrupted save never leaves a
 // truncated file behind.
+//
+// Run from its game folder, one folder holds everything. Installed, the shipped files
+// (pictures, sounds, level files) stay in a shared folder the game never writes to, and the
+// player's files ("Data\..." and "Debug.txt") go to a folder of the player's own; a "Data"
+// file missing there is read from the shared folder, so that the player's folder can
+// override any shipped level file.
 #pragma once
 
 #include <cstdio>
@@ -11,10 +17,17 @@ namespace plat {
 
 class FileSystem {
  public:
+  // One folder for everything: the game folder.
   explicit FileSystem(std::string root = ".");
+  FileSystem(std::string sharedRoot, std::string playerRoot);
 
-  // The real path of a game path: "\" becomes "/", relative to the root folder.
+  // The real path to read a game path from: "\" becomes "/", relative to the player's
+  // folder for a player's file present there, else to the shared folder.
   std::string Resolve(const char* gamePath) const;
+  // The real path a game path is written to: in the player's folder for a player's file.
+  std::string WritePath(const char* gamePath) const;
+  // The real path of the shipped copy of a game path.
+  std::string SharedPath(const char* gamePath) const;
 
   // True when the file opens for binary reading.
   bool Exists(const char* gamePath) const;
@@ -24,9 +37,15 @@ class FileSystem {
   void RemoveStaleTemporaries(const char* gameFolder) const;
 
   const std::string& Root() const { return root_; }
+  const std::string& PlayerRoot() const { return playerRoot_; }
+
+  // Whether a game path names one of the player's files: "Data\..." and "Debug.txt" (and
+  // the folders they are in).
+  static bool IsPlayerPath(const char* gamePath);
 
  private:
   std::string root_;
+  std::string playerRoot_;
 };
 
 // Reads a text file line by line with the semantics of fgets in text mode: a line is read up

@@ -98,6 +98,21 @@ std::vector<uint8_t> EncodeJpeg(const Picture& picture, int quality) {
   return bytes;
 }
 
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* bytes = static_cast<std::vector<uint8_t>*>(closure);
+  bytes->insert(bytes->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+std::vector<uint8_t> EncodePng(const Picture& picture) {
+  std::vector<uint8_t> bytes;
+  if (cairo_surface_write_to_png_stream(picture.Surface(), &AppendBytes, &bytes) !=
+      CAIRO_STATUS_SUCCESS) {
+    Fail("cannot encode a PNG");
+  }
+  return bytes;
+}
+
 std::vector<uint8_t> EncodeWav(const std::vector<int16_t>& samples, int channels) {
   const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
   const uint32_t blockAlign = static_cast<uint32_t>(channels) * 2;
@@ -153,6 +168,10 @@ void Output::Bmp(const std::string& gamePath, const Picture& picture) {
 
 void Output::Jpeg(const std::string& gamePath, const Picture& picture) {
   Store(gamePath, EncodeJpeg(picture, kJpegQuality), picture.Width(), picture.Height());
+}
+
+void Output::Png(const std::string& gamePath, const Picture& picture) {
+  Store(gamePath, EncodePng(picture), picture.Width(), picture.Height());
 }
 
 void Output::Wav(const std::string& gamePath, const std::vector<int16_t>& samples, int channels) {

@@ -28,6 +28,8 @@ class Output {
   void Bmp(const std::string& gamePath, const Picture& picture);
   // Baseline JPEG at kJpegQuality, without chroma subsampling so that thin edges stay sharp.
   void Jpeg(const std::string& gamePath, const Picture& picture);
+  // PNG with its opacity, for pictures the system shows (the program's icons).
+  void Png(const std::string& gamePath, const Picture& picture);
   // 16-bit PCM WAV at 44100 Hz; samples interleaved when channels is 2.
   void Wav(const std::string& gamePath, const std::vector<int16_t>& samples, int channels);
 
