@@ -373,7 +373,11 @@ TEST_F(SdlPlatformTest, QueuedInputComesInOrderBeforeADueTimer) {
   SDL_Delay(5);
   Push(KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN));
   Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 200));
-  std::vector<Message> taken = TakeAll();
+  // The first three only: the timer falls due again each millisecond, so on a busy machine
+  // it may come once more before the queue is found empty.
+  std::vector<Message> taken;
+  Message m;
+  while (taken.size() < 3 && platform->GetMessage(m)) taken.push_back(m);
   ASSERT_EQ(taken.size(), 3u);
   EXPECT_EQ(taken[0].message, plat::WM_KEYDOWN);
   EXPECT_EQ(taken[0].wParam, static_cast<uintptr_t>(plat::VK_RETURN));
