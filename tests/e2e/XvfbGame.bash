@@ -13,7 +13,8 @@ rm -f "$work/Data/GameState.txt"
 
 # A display of our own: Xvfb picks a free number and writes it to the pipe.
 exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A script may set xvfb_screen before sourcing this for a larger desktop (a larger window).
+Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 10 number <&3
 export DISPLAY=":$number"
