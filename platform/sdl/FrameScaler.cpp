@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat {
 
 namespace {
@@ -33,6 +37,41 @@ uint32_t Blend(uint32_t a, uint32_t b, uint32_t weight) {
   const uint32_t redBlue = ((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight) >> 8;
   const uint32_t green = ((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight) >> 8;
   return (redBlue & 0xFF00FFu) | (green & 0x00FF00u);
+}
+
+// Two rows mixed channel by channel, the second weighted by weight / 256. This is most of
+// the work of a blended frame, so on x86-64 it takes 16 bytes at a time.
+void BlendRows(const uint32_t* upper, const uint32_t* lower, uint32_t weight, int width,
+               uint32_t* out) {
+  const size_t bytes = static_cast<size_t>(width) * 4;
+  if (weight == 0) {
+    std::memcpy(out, upper, bytes);
+    return;
+  }
+  const auto* a = reinterpret_cast<const uint8_t*>(upper);
+  const auto* b = reinterpret_cast<const uint8_t*>(lower);
+  auto* mixed = reinterpret_cast<uint8_t*>(out);
+  const auto keep = static_cast<uint16_t>(256 - weight);
+  const auto take = static_cast<uint16_t>(weight);
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i keepWide = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i takeWide = _mm_set1_epi16(static_cast<short>(take));
+  auto half = [&](__m128i x, __m128i y) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(x, keepWide), _mm_mullo_epi16(y, takeWide)), 8);
+  };
+  for (; i + 16 <= bytes; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const __m128i low = half(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero));
+    const __m128i high = half(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + i), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; i < bytes; ++i) {
+    mixed[i] = static_cast<uint8_t>(static_cast<uint16_t>(a[i] * keep + b[i] * take) >> 8);
+  }
 }
 
 }  // namespace
@@ -82,7 +121,8 @@ void FrameScaler::DrawSharp(SDL_Surface* target, const FrameLayout& layout, int 
            static_cast<size_t>(area.y + dy) * target->pitch +
            static_cast<size_t>(area.x) * target->format->BytesPerPixel;
   };
-  const bool plainCopy = scale == 1 && bytesPerPixel_ == 4 && IsRgb888(target->format->format);
+  const bool direct = IsRgb888(target->format->format);
+  const bool plainCopy = scale == 1 && bytesPerPixel_ == 4 && direct;
   out_.resize(static_cast<size_t>(area.w));
   for (int row = top; row < bottom; ++row) {
     uint8_t* to = windowRow(row * scale);
@@ -91,12 +131,13 @@ void FrameScaler::DrawSharp(SDL_Surface* target, const FrameLayout& layout, int 
       continue;
     }
     Widen(row);
-    uint32_t* out = out_.data();
+    // Straight into the window's row when it has the frame's own layout.
+    uint32_t* out = direct ? reinterpret_cast<uint32_t*>(to) : out_.data();
     for (int x = 0; x < kFrameWidth; ++x) {
       const uint32_t pixel = wide_[static_cast<size_t>(x)];
       for (int k = 0; k < scale; ++k) *out++ = pixel;
     }
-    Store(target, out_.data(), area.w, to);
+    if (!direct) Store(target, out_.data(), area.w, to);
     for (int k = 1; k < scale; ++k) std::memcpy(windowRow(row * scale + k), to, rowBytes);
   }
 }
@@ -109,6 +150,14 @@ void FrameScaler::DrawSmooth(SDL_Surface* target, const FrameLayout& layout, int
   if (!SDL_RectEquals(&area, &sampledFor_)) {
     MakeSamples(area.w, kFrameWidth, columns_);
     MakeSamples(area.h, kFrameHeight, rows_);
+    // Each column's two weights, once per channel of each of its two frame pixels.
+    columnWeights_.resize(8 * static_cast<size_t>(area.w));
+    for (size_t dx = 0; dx < columns_.size(); ++dx) {
+      for (size_t k = 0; k < 4; ++k) {
+        columnWeights_[8 * dx + k] = static_cast<uint16_t>(256 - columns_[dx].weight);
+        columnWeights_[8 * dx + 4 + k] = static_cast<uint16_t>(columns_[dx].weight);
+      }
+    }
     sampledFor_ = area;
   }
   blendedRow_[0] = blendedRow_[1] = -1;  // the frame's pixels may have changed since
@@ -121,9 +170,7 @@ void FrameScaler::DrawSmooth(SDL_Surface* target, const FrameLayout& layout, int
     const Sample& sample = rows_[static_cast<size_t>(dy)];
     const uint32_t* upper = BlendedRow(sample.index, area.w);
     const uint32_t* lower = BlendedRow(sample.next, area.w);
-    for (int dx = 0; dx < area.w; ++dx) {
-      out_[static_cast<size_t>(dx)] = Blend(upper[dx], lower[dx], sample.weight);
-    }
+    BlendRows(upper, lower, sample.weight, area.w, out_.data());
     uint8_t* to = static_cast<uint8_t*>(target->pixels) +
                   static_cast<size_t>(area.y + dy) * target->pitch +
                   static_cast<size_t>(area.x) * target->format->BytesPerPixel;
@@ -133,10 +180,16 @@ void FrameScaler::DrawSmooth(SDL_Surface* target, const FrameLayout& layout, int
   lastRow = area.y + last;
 }
 
+// One loop per layout, so that neither tests the layout at every pixel.
 void FrameScaler::Widen(int row) {
   wide_.resize(kFrameWidth);
   const uint8_t* from = frame_ + static_cast<size_t>(row) * pitch_;
-  for (int x = 0; x < kFrameWidth; ++x) wide_[static_cast<size_t>(x)] = ToRgb888(from, x, bytesPerPixel_);
+  uint32_t* to = wide_.data();
+  if (bytesPerPixel_ == 4) {
+    for (int x = 0; x < kFrameWidth; ++x) to[x] = ToRgb888(from, x, 4);
+  } else {
+    for (int x = 0; x < kFrameWidth; ++x) to[x] = ToRgb888(from, x, 2);
+  }
 }
 
 const uint32_t* FrameScaler::BlendedRow(int row, int width) {
@@ -145,7 +198,25 @@ const uint32_t* FrameScaler::BlendedRow(int row, int width) {
   if (blendedRow_[slot] == row) return blended.data();
   Widen(row);
   blended.resize(static_cast<size_t>(width));
-  for (int dx = 0; dx < width; ++dx) {
+  int dx = 0;
+#if defined(__SSE2__)
+  // A window pixel reads two neighbouring frame pixels, loaded together; each channel of
+  // each is multiplied by its weight, and the two halves summed.
+  wide_.push_back(wide_.back());  // the last column's neighbour, weighted 0
+  const __m128i zero = _mm_setzero_si128();
+  for (; dx < width; ++dx) {
+    const Sample& sample = columns_[static_cast<size_t>(dx)];
+    const __m128i weights =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columnWeights_[8 * static_cast<size_t>(dx)]));
+    const __m128i pair = _mm_unpacklo_epi8(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&wide_[static_cast<size_t>(sample.index)])),
+        zero);
+    __m128i sum = _mm_mullo_epi16(pair, weights);
+    sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_si128(sum, 8)), 8);
+    blended[static_cast<size_t>(dx)] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+  }
+#endif
+  for (; dx < width; ++dx) {
     const Sample& sample = columns_[static_cast<size_t>(dx)];
     blended[static_cast<size_t>(dx)] =
         Blend(wide_[static_cast<size_t>(sample.index)], wide_[static_cast<size_t>(sample.next)],

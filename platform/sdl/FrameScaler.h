@@ -48,6 +48,7 @@ class FrameScaler {
   // The blended layout the samples below were made for.
   SDL_Rect sampledFor_{0, 0, 0, 0};
   std::vector<Sample> columns_;
+  std::vector<uint16_t> columnWeights_;
   std::vector<Sample> rows_;
   // Scratch: a widened frame row, a finished window row, two blended frame rows (by the
   // parity of their frame row, since a window row blends two neighbours) with their rows.
