@@ -404,6 +404,37 @@ TEST_F(SdlWindowTest, ASmallWindowShowsTheWholeFrameBlended) {
   EXPECT_EQ(ShownPixel(220, 180), 0xFFFFFFu);
 }
 
+// A frame that darkens to the right in red and downwards in blue, blended into a window of
+// a size in between: each colour still grows steadily in its direction, from none to full,
+// and no channel leaks into another.
+TEST_F(SdlWindowTest, ABlendedWindowKeepsAGradientInOrder) {
+  platform->CreateGameWindow(true);
+  SDL_SetWindowSize(platform->Window(), 1500, 1000);
+  Pump();
+  ShowFrame([](int x, int y) -> uint32_t {
+    return (static_cast<uint32_t>(x * 255 / 639) << 16) | static_cast<uint32_t>(y * 255 / 479);
+  });
+  const SDL_Rect area = plat::LayOutFrame(1500, 1000).area;
+  ASSERT_EQ(plat::LayOutFrame(1500, 1000).sharpScale, 0);
+  uint32_t previous = 0;
+  for (int x = area.x; x < area.x + area.w; ++x) {
+    const uint32_t pixel = ShownPixel(x, area.y + 500);
+    ASSERT_EQ(pixel & 0x00FF00, 0u) << x;
+    ASSERT_GE(pixel >> 16, previous >> 16) << x;
+    previous = pixel;
+  }
+  EXPECT_EQ(ShownPixel(area.x, area.y + 500) >> 16, 0u);
+  EXPECT_EQ(ShownPixel(area.x + area.w - 1, area.y + 500) >> 16, 255u);
+  previous = 0;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const uint32_t pixel = ShownPixel(area.x + 700, y);
+    ASSERT_GE(pixel & 0xFF, previous & 0xFF) << y;
+    previous = pixel;
+  }
+  EXPECT_EQ(ShownPixel(area.x + 700, area.y) & 0xFF, 0u);
+  EXPECT_EQ(ShownPixel(area.x + 700, area.y + area.h - 1) & 0xFF, 255u);
+}
+
 // After the whole frame was shown once, a change in a few rows sends only the window rows
 // those frame rows reach, sharp or blended: a mark far from them stays.
 TEST_F(SdlWindowTest, AChangeOfAFewRowsRedrawsOnlyTheirWindowRows) {
