@@ -130,7 +130,9 @@ bool DecodePngWithAlpha(const std::string& path, int largestSide, int& width, in
   const auto side = [&](int at) {
     return (Read16BigEndian(header + at) << 16) | Read16BigEndian(header + at + 2);
   };
-  if (side(16) < 1 || side(20) < 1 || side(16) > largestSide || side(20) > largestSide) return false;
+  if (side(16) < 1 || side(20) < 1 || side(16) > largestSide || side(20) > largestSide) {
+    return false;
+  }
   SDL_Surface* loaded = IMG_Load(path.c_str());
   if (loaded == nullptr) return false;
   SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -121,8 +121,8 @@ class Platform {
   // Files, relative to the game folder.
   virtual FileSystem& Files() = 0;
 
-  // The game window, titled "Quellmar": a 640 x 480 client area centred on the desktop, or
-  // the whole desktop with the 640 x 480 frame scaled and letterboxed.
+  // The game window, titled "Quellmar": a window the player may resize, or the whole
+  // desktop, with the 640 x 480 frame scaled and letterboxed in it.
   virtual void CreateGameWindow(bool windowed) = 0;
   virtual void DestroyGameWindow() = 0;
   virtual void ShowGameWindow() = 0;

@@ -16,34 +16,35 @@ void LogSdlFailure(const char* call) {
   std::fprintf(stderr, "Quellmar: %s failed: %s\n", call, SDL_GetError());
 }
 
-// The window flags that make a window the player can resize, sharp on a high-density screen.
-constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-
 }  // namespace
 
 void Display::CreateWindow(bool windowed, const WindowPlace* remembered) {
   DestroyWindow();
   windowed_ = windowed;
+  // Sharp on a high-density screen: the window surface then has the screen's own pixels.
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_Rect place;
   if (windowed) {
-    flags |= kWindowFlags;
+    flags |= SDL_WINDOW_RESIZABLE;
     if (remembered != nullptr) {
       place = SDL_Rect{remembered->x, remembered->y, remembered->width, remembered->height};
       if (remembered->maximised) flags |= SDL_WINDOW_MAXIMIZED;
     } else {
       SDL_Rect usable{0, 0, kFrameWidth, kFrameHeight};
-      if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, kFrameWidth, kFrameHeight};
+      if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        usable = SDL_Rect{0, 0, kFrameWidth, kFrameHeight};
+      }
       const int scale = DefaultWindowScale(usable.w, usable.h);
-      place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
-                       kFrameWidth * scale, kFrameHeight * scale};
+      place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                       static_cast<int>(SDL_WINDOWPOS_CENTERED), kFrameWidth * scale,
+                       kFrameHeight * scale};
     }
   } else {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // A full-screen window is made at the desktop's size from the start: without a window
     // manager to honour the full-screen request, it would otherwise keep the frame's size.
-    place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
-                     kFrameWidth, kFrameHeight};
+    place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                     static_cast<int>(SDL_WINDOWPOS_CENTERED), kFrameWidth, kFrameHeight};
     if (SDL_GetDisplayBounds(0, &desktop_) == 0) place = desktop_;
   }
   window_ = SDL_CreateWindow("Quellmar", place.x, place.y, place.w, place.h, flags);
@@ -56,26 +57,30 @@ void Display::CreateWindow(bool windowed, const WindowPlace* remembered) {
     desktop_ = SDL_Rect{0, 0, kFrameWidth, kFrameHeight};
   }
   normalPlace_ = WindowPlace{};
-  SDL_GetWindowPosition(window_, &normalPlace_.x, &normalPlace_.y);
-  SDL_GetWindowSize(window_, &normalPlace_.width, &normalPlace_.height);
   if (remembered != nullptr && remembered->maximised) {
-    // The size the window comes back to when the player restores it.
-    normalPlace_.width = remembered->width;
-    normalPlace_.height = remembered->height;
+    // Where the window comes back to when the player restores it.
+    normalPlace_ = *remembered;
+    normalPlace_.maximised = false;
+  } else {
+    SDL_GetWindowPosition(window_, &normalPlace_.x, &normalPlace_.y);
+    SDL_GetWindowSize(window_, &normalPlace_.width, &normalPlace_.height);
   }
 }
 
 void Display::NoteWindowChange() {
   if (!Windowed()) return;
   const Uint32 flags = SDL_GetWindowFlags(window_);
-  if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) return;
+  if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) {
+    return;
+  }
   SDL_GetWindowPosition(window_, &normalPlace_.x, &normalPlace_.y);
   SDL_GetWindowSize(window_, &normalPlace_.width, &normalPlace_.height);
 }
 
 WindowPlace Display::Place() const {
   WindowPlace place = normalPlace_;
-  place.maximised = window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+  place.maximised =
+      window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
   return place;
 }
 

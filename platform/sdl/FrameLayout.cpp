@@ -16,7 +16,8 @@ FrameLayout LayOutFrame(int pixelWidth, int pixelHeight) {
   const int width = std::max(pixelWidth, 1);
   const int height = std::max(pixelHeight, 1);
   SDL_Rect& area = layout.area;
-  if (width * kFrameHeight <= height * kFrameWidth) {  // narrower than the frame: bars above and below
+  if (width * kFrameHeight <=
+      height * kFrameWidth) {  // narrower than the frame: bars above and below
     area.w = width;
     area.h = std::max(width * kFrameHeight / kFrameWidth, 1);
   } else {

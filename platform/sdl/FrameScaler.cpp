@@ -59,7 +59,8 @@ void BlendRows(const uint32_t* upper, const uint32_t* lower, uint32_t weight, in
   const __m128i keepWide = _mm_set1_epi16(static_cast<short>(keep));
   const __m128i takeWide = _mm_set1_epi16(static_cast<short>(take));
   auto half = [&](__m128i x, __m128i y) {
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(x, keepWide), _mm_mullo_epi16(y, takeWide)), 8);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(x, keepWide), _mm_mullo_epi16(y, takeWide)),
+                          8);
   };
   for (; i + 16 <= bytes; i += 16) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
@@ -81,8 +82,7 @@ void FrameScaler::MakeSamples(int count, int frameSize, std::vector<Sample>& sam
   for (int d = 0; d < count; ++d) {
     const long long centre =
         (static_cast<long long>(2 * d + 1) * frameSize * 256) / (2LL * count) - 128;
-    const long long position =
-        std::clamp(centre, 0LL, static_cast<long long>(frameSize - 1) * 256);
+    const long long position = std::clamp(centre, 0LL, static_cast<long long>(frameSize - 1) * 256);
     const int index = static_cast<int>(position >> 8);
     samples[static_cast<size_t>(d)] = {index, std::min(index + 1, frameSize - 1),
                                        static_cast<uint32_t>(position & 255)};
@@ -144,8 +144,8 @@ void FrameScaler::DrawSharp(SDL_Surface* target, const FrameLayout& layout, int 
 
 // A window row blends two neighbouring frame rows, each already blended across; the
 // window rows written are those that read any of the changed frame rows.
-void FrameScaler::DrawSmooth(SDL_Surface* target, const FrameLayout& layout, int top,
-                             int bottom, int& firstRow, int& lastRow) {
+void FrameScaler::DrawSmooth(SDL_Surface* target, const FrameLayout& layout, int top, int bottom,
+                             int& firstRow, int& lastRow) {
   const SDL_Rect& area = layout.area;
   if (!SDL_RectEquals(&area, &sampledFor_)) {
     MakeSamples(area.w, kFrameWidth, columns_);
@@ -206,14 +206,15 @@ const uint32_t* FrameScaler::BlendedRow(int row, int width) {
   const __m128i zero = _mm_setzero_si128();
   for (; dx < width; ++dx) {
     const Sample& sample = columns_[static_cast<size_t>(dx)];
-    const __m128i weights =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(&columnWeights_[8 * static_cast<size_t>(dx)]));
-    const __m128i pair = _mm_unpacklo_epi8(
-        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&wide_[static_cast<size_t>(sample.index)])),
-        zero);
+    const __m128i weights = _mm_loadu_si128(
+        reinterpret_cast<const __m128i*>(&columnWeights_[8 * static_cast<size_t>(dx)]));
+    const __m128i pair = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(
+                                               &wide_[static_cast<size_t>(sample.index)])),
+                                           zero);
     __m128i sum = _mm_mullo_epi16(pair, weights);
     sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_si128(sum, 8)), 8);
-    blended[static_cast<size_t>(dx)] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+    blended[static_cast<size_t>(dx)] =
+        static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
   }
 #endif
   for (; dx < width; ++dx) {
@@ -230,8 +231,8 @@ void FrameScaler::Store(SDL_Surface* target, const uint32_t* pixels, int width, 
   if (IsRgb888(target->format->format)) {
     std::memcpy(to, pixels, static_cast<size_t>(width) * 4);
   } else {
-    SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB888, pixels, width * 4,
-                      target->format->format, to, target->pitch);
+    SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGB888, pixels, width * 4, target->format->format,
+                      to, target->pitch);
   }
 }
 

@@ -31,8 +31,8 @@ void SetWindowIcon(SDL_Window* window, const FileSystem& files) {
   if (!DecodePngWithAlpha(files.Resolve(path.c_str()), kIconSides[0], width, height, pixels)) {
     return;
   }
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
-      pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
+                                                         width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (icon == nullptr) return;
   SDL_SetWindowIcon(window, icon);  // SDL keeps a copy
   SDL_FreeSurface(icon);

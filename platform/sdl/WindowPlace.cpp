@@ -35,11 +35,12 @@ bool ReadWindowPlace(const FileSystem& files, WindowPlace& place) {
   if (!reader.Open(files, kWindowPlaceFile)) return false;
   WindowPlace read;
   int maximised = 0;
-  const bool complete = ReadNumber(reader, -kFarthestEdge, kFarthestEdge, read.x) &&
-                        ReadNumber(reader, -kFarthestEdge, kFarthestEdge, read.y) &&
-                        ReadNumber(reader, kSmallestWindowWidth, kLargestWindowSide, read.width) &&
-                        ReadNumber(reader, kSmallestWindowHeight, kLargestWindowSide, read.height) &&
-                        ReadNumber(reader, 0, 1, maximised);
+  const bool complete =
+      ReadNumber(reader, -kFarthestEdge, kFarthestEdge, read.x) &&
+      ReadNumber(reader, -kFarthestEdge, kFarthestEdge, read.y) &&
+      ReadNumber(reader, kSmallestWindowWidth, kLargestWindowSide, read.width) &&
+      ReadNumber(reader, kSmallestWindowHeight, kLargestWindowSide, read.height) &&
+      ReadNumber(reader, 0, 1, maximised);
   if (!complete || reader.Unreadable()) return false;
   read.maximised = maximised == 1;
   place = read;

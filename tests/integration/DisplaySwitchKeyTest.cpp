@@ -96,14 +96,10 @@ struct ScreenCase {
 
 TEST_F(DisplaySwitchKeyTest, TheKeySwitchesWhereTheDisplayCanBeRebuilt) {
   const ScreenCase cases[] = {
-      {"main menu", MainMenu, true},
-      {"play", PlayScreen, true},
-      {"pause", PauseScreen, true},
-      {"top scores", TopScoresScreen, true},
-      {"loading", LoadingScreen, false},
-      {"start picture", StartScreen, false},
-      {"name entry", NewPlayerDialog, false},
-      {"quit dialog", QuitDialog, false},
+      {"main menu", MainMenu, true},          {"play", PlayScreen, true},
+      {"pause", PauseScreen, true},           {"top scores", TopScoresScreen, true},
+      {"loading", LoadingScreen, false},      {"start picture", StartScreen, false},
+      {"name entry", NewPlayerDialog, false}, {"quit dialog", QuitDialog, false},
   };
   for (const ScreenCase& c : cases) {
     StartOn(c.screen);

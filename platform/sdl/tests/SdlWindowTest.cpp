@@ -1,10 +1,9 @@
 // The game window on SDL: where the frame lies at any window size and how it is drawn there
 // (sharp or blended), the pointer mapped back to frame pixels (also on a high-density
 // screen), the default size, the remembered size and place, and the icon.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,9 +27,9 @@ namespace fs = std::filesystem;
 // --- Layout --------------------------------------------------------------------------
 
 struct LayoutCase {
-  int width, height;      // the window's pixels
-  SDL_Rect area;          // where the frame lies
-  int sharpScale;         // 0: blended
+  int width, height;  // the window's pixels
+  SDL_Rect area;      // where the frame lies
+  int sharpScale;     // 0: blended
 };
 
 TEST(FrameLayoutTest, EachWindowSizeShowsTheFrameLetterboxedSharpOnlyAtWholeMultiples) {
@@ -38,16 +37,16 @@ TEST(FrameLayoutTest, EachWindowSizeShowsTheFrameLetterboxedSharpOnlyAtWholeMult
       {640, 480, {0, 0, 640, 480}, 1},
       {1280, 960, {0, 0, 1280, 960}, 2},
       {1920, 1440, {0, 0, 1920, 1440}, 3},
-      {1300, 960, {10, 0, 1280, 960}, 2},     // a little wider: bars at the sides
-      {1280, 1000, {0, 20, 1280, 960}, 2},    // a little taller: bars above and below
-      {1281, 961, {0, 0, 1281, 960}, 0},      // one pixel off a whole multiple
+      {1300, 960, {10, 0, 1280, 960}, 2},   // a little wider: bars at the sides
+      {1280, 1000, {0, 20, 1280, 960}, 2},  // a little taller: bars above and below
+      {1281, 961, {0, 0, 1281, 960}, 0},    // one pixel off a whole multiple
       {1280, 720, {160, 0, 960, 720}, 0},
       {1920, 1080, {240, 0, 1440, 1080}, 0},  // a full-HD desktop
       {3840, 2160, {480, 0, 2880, 2160}, 0},
       {2560, 1920, {0, 0, 2560, 1920}, 4},
-      {400, 300, {0, 0, 400, 300}, 0},        // smaller than the frame
+      {400, 300, {0, 0, 400, 300}, 0},  // smaller than the frame
       {639, 480, {0, 0, 639, 479}, 0},
-      {160, 1000, {0, 440, 160, 120}, 0},     // tall and narrow
+      {160, 1000, {0, 440, 160, 120}, 0},  // tall and narrow
   };
   for (const LayoutCase& c : cases) {
     const plat::FrameLayout layout = plat::LayOutFrame(c.width, c.height);
@@ -67,7 +66,7 @@ struct DesktopCase {
 TEST(FrameLayoutTest, ANewWindowOpensAtTheLargestWholeMultipleThatFitsTheDesktop) {
   const DesktopCase cases[] = {
       {1920, 1080, 2}, {1920, 1053, 2},  // with a top bar
-      {1920, 1040, 2}, {1366, 768, 1},  {1024, 768, 1}, {1280, 800, 1},
+      {1920, 1040, 2}, {1366, 768, 1},  {1024, 768, 1},  {1280, 800, 1},
       {2560, 1440, 2}, {2560, 1600, 3}, {3840, 2160, 4}, {5120, 2880, 5},
       {640, 480, 1},   {320, 200, 1},  // never below the frame's own size
   };
@@ -85,11 +84,10 @@ struct Screen {
 // frame, the frame pixel it maps to is shown on the window pixel under the pointer.
 TEST(FrameLayoutTest, ThePointerMapsToTheFramePixelDrawnUnderIt) {
   const Screen screens[] = {
-      {640, 480, 640, 480},    {1280, 960, 1280, 960}, {1500, 1000, 1500, 1000},
-      {400, 300, 400, 300},    {1280, 720, 1280, 720},
-      {640, 480, 1280, 960},   // twice as many pixels as coordinates
-      {960, 540, 1920, 1080},
-      {1000, 700, 1500, 1050},  // one and a half
+      {640, 480, 640, 480},     {1280, 960, 1280, 960},
+      {1500, 1000, 1500, 1000}, {400, 300, 400, 300},
+      {1280, 720, 1280, 720},   {640, 480, 1280, 960},    // twice as many pixels as coordinates
+      {960, 540, 1920, 1080},   {1000, 700, 1500, 1050},  // one and a half
   };
   for (const Screen& screen : screens) {
     const plat::FrameLayout layout = plat::LayOutFrame(screen.pixelWidth, screen.pixelHeight);
@@ -102,8 +100,9 @@ TEST(FrameLayoutTest, ThePointerMapsToTheFramePixelDrawnUnderIt) {
         const bool overFrame =
             px >= area.x && py >= area.y && px < area.x + area.w && py < area.y + area.h;
         int fx = -1, fy = -1;
-        const bool mapped = plat::WindowToFrame(layout, screen.windowWidth, screen.windowHeight,
-                                                screen.pixelWidth, screen.pixelHeight, x, y, fx, fy);
+        const bool mapped =
+            plat::WindowToFrame(layout, screen.windowWidth, screen.windowHeight, screen.pixelWidth,
+                                screen.pixelHeight, x, y, fx, fy);
         ASSERT_EQ(mapped, overFrame) << x << "," << y;
         if (!mapped) continue;
         ++inside;
@@ -130,20 +129,21 @@ TEST(FrameLayoutTest, CornersAndBarsOfThePointer) {
       {{1280, 960, 1280, 960}, 0, 0, true, 0, 0},
       {{1280, 960, 1280, 960}, 1279, 959, true, 639, 479},
       {{1280, 960, 1280, 960}, 201, 401, true, 100, 200},
-      {{640, 480, 1280, 960}, 100, 200, true, 100, 200},  // high density: coordinates are frame pixels
-      {{960, 540, 1920, 1080}, 119, 10, false, 0, 0},      // in the left bar
+      {{640, 480, 1280, 960}, 100, 200, true, 100, 200},  // high density: coordinates are frame
+                                                          // pixels
+      {{960, 540, 1920, 1080}, 119, 10, false, 0, 0},     // in the left bar
       {{960, 540, 1920, 1080}, 120, 0, true, 0, 0},
       {{960, 540, 1920, 1080}, 839, 539, true, 639, 479},
-      {{960, 540, 1920, 1080}, 840, 539, false, 0, 0},     // in the right bar
+      {{960, 540, 1920, 1080}, 840, 539, false, 0, 0},  // in the right bar
       {{1280, 960, 1280, 960}, -1, 10, false, 0, 0},
       {{1280, 960, 1280, 960}, 10, 960, false, 0, 0},
   };
   for (const PointCase& c : cases) {
     const Screen& s = c.screen;
     int fx = -1, fy = -1;
-    const bool mapped = plat::WindowToFrame(plat::LayOutFrame(s.pixelWidth, s.pixelHeight),
-                                            s.windowWidth, s.windowHeight, s.pixelWidth,
-                                            s.pixelHeight, c.x, c.y, fx, fy);
+    const bool mapped =
+        plat::WindowToFrame(plat::LayOutFrame(s.pixelWidth, s.pixelHeight), s.windowWidth,
+                            s.windowHeight, s.pixelWidth, s.pixelHeight, c.x, c.y, fx, fy);
     ASSERT_EQ(mapped, c.inFrame) << c.x << "," << c.y << " in " << s.windowWidth;
     if (!mapped) continue;
     EXPECT_EQ(fx, c.frameX) << c.x << "," << c.y << " in " << s.windowWidth;
@@ -253,7 +253,8 @@ TEST(WindowPlaceOnDesktopsTest, AWindowIsUsedWhereThePlayerCanReachItsTopEdge) {
 
 // A PNG of the given side: opaque red with a transparent top-left pixel.
 void WritePng(const std::string& path, int side) {
-  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* picture =
+      SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(picture, nullptr);
   SDL_FillRect(picture, nullptr, 0xFFFF0000u);
   SDL_Rect corner{0, 0, 1, 1};
@@ -267,7 +268,8 @@ class WindowIconTest : public WindowPlaceTest {};
 
 TEST_F(WindowIconTest, TheLargestIconUpTo256PixelsIsChosen) {
   EXPECT_EQ(plat::ChooseIconPicture(files), "") << "no icons";
-  for (int side : {16, 48, 512}) WritePng(root + "/Images/Icons/" + std::to_string(side) + ".png", side);
+  for (int side : {16, 48, 512})
+    WritePng(root + "/Images/Icons/" + std::to_string(side) + ".png", side);
   EXPECT_EQ(plat::ChooseIconPicture(files), "Images\\Icons\\48.png");
   WritePng(root + "/Images/Icons/256.png", 256);
   EXPECT_EQ(plat::ChooseIconPicture(files), "Images\\Icons\\256.png");
@@ -294,7 +296,8 @@ TEST_F(WindowIconTest, DamagedOrOversizedIconsAreRefused) {
   const std::string damaged = root + "/Images/Icons/64.png";
   std::ofstream(damaged, std::ios::binary) << "\x89PNG\r\n\x1a\n not really";
   EXPECT_FALSE(plat::DecodePngWithAlpha(damaged, 256, width, height, pixels));
-  EXPECT_FALSE(plat::DecodePngWithAlpha(root + "/Images/Icons/none.png", 256, width, height, pixels));
+  EXPECT_FALSE(
+      plat::DecodePngWithAlpha(root + "/Images/Icons/none.png", 256, width, height, pixels));
 }
 
 // --- The window on SDL's dummy video driver (a 1024 x 768 desktop) ---------------------
@@ -341,8 +344,8 @@ class SdlWindowTest : public WindowPlaceTest {
     const auto* at = static_cast<const uint8_t*>(shown->pixels) +
                      static_cast<size_t>(y) * shown->pitch +
                      static_cast<size_t>(x) * shown->format->BytesPerPixel;
-    SDL_ConvertPixels(1, 1, shown->format->format, at, shown->pitch, SDL_PIXELFORMAT_RGB888,
-                      &pixel, 4);
+    SDL_ConvertPixels(1, 1, shown->format->format, at, shown->pitch, SDL_PIXELFORMAT_RGB888, &pixel,
+                      4);
     return pixel & 0xFFFFFF;
   }
 
