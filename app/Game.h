@@ -114,6 +114,8 @@ class Game : public plat::WindowHandler {
   void AbandonLevelStart();  // back to where the game was started from
   int ChooseWithoutRepeat(int count, int* history);
   void OnGameKey(int virtualKey);
+  // Alt+Enter: the options screen's switch between the window and full screen.
+  void OnDisplaySwitchKey();
   // rules/FrameUpdate.cpp
   bool FrameUpdate();
   void RunFrameClocks();

@@ -46,6 +46,12 @@ intptr_t Game::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
       OnGameKey(static_cast<int>(wParam & 0xFFFF));
       OnScreenKey(static_cast<int8_t>(wParam & 0xFF));
       return 0;
+    case plat::WM_SYSKEYDOWN:
+      // Held down, Alt+Enter would switch back and forth; only the first press counts.
+      if ((wParam & 0xFFFF) == plat::VK_RETURN && (lParam & (intptr_t{1} << 30)) == 0) {
+        OnDisplaySwitchKey();
+      }
+      return 0;
     case plat::WM_TIMER:
       OnTimer(static_cast<int>(wParam));
       return 0;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace plat {
@@ -114,6 +115,37 @@ std::unique_ptr<Surface> DecodeImageFile(const std::string& path, int bitsPerPix
   std::unique_ptr<Surface> surface = Decode(path, bitsPerPixel);
   lastUndecoded = surface == nullptr ? path : std::string();
   return surface;
+}
+
+bool DecodePngWithAlpha(const std::string& path, int largestSide, int& width, int& height,
+                        std::vector<uint32_t>& argb) {
+  // The size is in the header chunk right after the signature; checked before decoding.
+  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  uint8_t header[24];
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  const bool complete = std::fread(header, 1, sizeof header, file) == sizeof header;
+  std::fclose(file);
+  if (!complete || std::memcmp(header, kSignature, 8) != 0) return false;
+  const auto side = [&](int at) {
+    return (Read16BigEndian(header + at) << 16) | Read16BigEndian(header + at + 2);
+  };
+  if (side(16) < 1 || side(20) < 1 || side(16) > largestSide || side(20) > largestSide) {
+    return false;
+  }
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (loaded == nullptr) return false;
+  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (pixels == nullptr) return false;
+  width = pixels->w;
+  height = pixels->h;
+  argb.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  const bool copied = SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                                        pixels->pitch, SDL_PIXELFORMAT_ARGB8888, argb.data(),
+                                        width * 4) == 0;
+  SDL_FreeSurface(pixels);
+  return copied && width <= largestSide && height <= largestSide;
 }
 
 const std::string& LastUndecodedPicture() { return lastUndecoded; }

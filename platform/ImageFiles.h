@@ -1,8 +1,10 @@
 // Decoding of the game's picture files into surfaces of the display's layout.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Surface.h"
 
@@ -21,6 +23,12 @@ std::unique_ptr<Surface> DecodeImageFile(const std::string& path, int bitsPerPix
 // The width and height a JPEG or BMP file's header claims; false when the header cannot be
 // read.
 bool ReadPictureSize(const std::string& path, int& width, int& height);
+
+// A PNG picture with its transparency, as 0xAARRGGBB pixels row by row (the window's
+// icon); false when the file cannot be read or decoded, or is larger than largestSide on a
+// side.
+bool DecodePngWithAlpha(const std::string& path, int largestSide, int& width, int& height,
+                        std::vector<uint32_t>& argb);
 
 // The path of the last picture that could not be decoded, "" when the last decoding
 // succeeded; the failure report names it.

@@ -19,6 +19,7 @@ constexpr uint32_t WM_PAINT = 0x000F;
 constexpr uint32_t WM_CLOSE = 0x0010;
 constexpr uint32_t WM_ACTIVATEAPP = 0x001C;
 constexpr uint32_t WM_KEYDOWN = 0x0100;
+constexpr uint32_t WM_SYSKEYDOWN = 0x0104;  // a key pressed with Alt held
 constexpr uint32_t WM_TIMER = 0x0113;
 constexpr uint32_t WM_MOUSEMOVE = 0x0200;
 constexpr uint32_t WM_LBUTTONDOWN = 0x0201;
@@ -120,8 +121,8 @@ class Platform {
   // Files, relative to the game folder.
   virtual FileSystem& Files() = 0;
 
-  // The game window, titled "Quellmar": a 640 x 480 client area centred on the desktop, or
-  // the whole desktop with the 640 x 480 frame scaled and letterboxed.
+  // The game window, titled "Quellmar": a window the player may resize, or the whole
+  // desktop, with the 640 x 480 frame scaled and letterboxed in it.
   virtual void CreateGameWindow(bool windowed) = 0;
   virtual void DestroyGameWindow() = 0;
   virtual void ShowGameWindow() = 0;

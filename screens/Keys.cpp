@@ -20,4 +20,16 @@ void Game::OnScreenKey(int8_t code) {
   }
 }
 
+// The same switch as the options screen's button, click included, wherever the display can
+// be rebuilt under the player's eyes: not while the pictures load or the start picture
+// shows (both drawn from a picture kept in the old display's layout), nor in a dialog,
+// drawn once over the darkened screen it leaves behind.
+void Game::OnDisplaySwitchKey() {
+  if (S.FirstInitPending || !S.DisplayReady) return;
+  if (S.ScreenId == LoadingScreen || S.ScreenId == StartScreen) return;
+  if (S.ScreenId >= NewPlayerDialog && S.ScreenId <= QuitDialog) return;
+  PlaySound(ClickSound, false);
+  SwitchDisplayMode();
+}
+
 }  // namespace quellmar

@@ -37,6 +37,25 @@ void EndWithTheProgram() {
   if (getppid() != programPid) _exit(1);  // the program ended before the line above
 }
 
+// One OK button, taken by Enter and Escape alike. With the game's window as its parent the
+// box is that window's dialog: window managers centre it over the window and keep it above,
+// also above a full-screen one.
+int ShowOverWindow(SDL_Window* parent, const char* text, const char* caption, unsigned type) {
+  SDL_MessageBoxButtonData ok{};
+  ok.flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+  ok.buttonid = IDOK;
+  ok.text = "OK";
+  SDL_MessageBoxData box{};
+  box.flags = MessageBoxFlags(type);
+  box.window = parent;
+  box.title = caption;
+  box.message = text;
+  box.numbuttons = 1;
+  box.buttons = &ok;
+  int pressed = 0;
+  return SDL_ShowMessageBox(&box, &pressed);
+}
+
 }  // namespace
 
 int ShowMessageBox(SDL_Window* parent, const char* text, const char* caption, unsigned type) {
@@ -46,7 +65,7 @@ int ShowMessageBox(SDL_Window* parent, const char* text, const char* caption, un
   }
   if (displayLost) {
     std::fprintf(stderr, "Quellmar: %s: %s\n", caption, text);
-  } else if (SDL_ShowSimpleMessageBox(MessageBoxFlags(type), caption, text, parent) != 0) {
+  } else if (ShowOverWindow(parent, text, caption, type) != 0) {
     std::fprintf(stderr, "Quellmar: %s: %s (no message box: %s)\n", caption, text, SDL_GetError());
   }
   return IDOK;

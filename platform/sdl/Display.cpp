@@ -16,42 +16,72 @@ void LogSdlFailure(const char* call) {
   std::fprintf(stderr, "Quellmar: %s failed: %s\n", call, SDL_GetError());
 }
 
-// A frame pixel as 0x00RRGGBB; 5-6-5 channels are widened by repeating their high bits.
-uint32_t ToRgb888(const uint8_t* frameRow, int x, int bytesPerPixel) {
-  if (bytesPerPixel == 4) {
-    uint32_t p;
-    std::memcpy(&p, frameRow + 4 * x, 4);
-    return p & 0xFFFFFFu;
-  }
-  uint16_t p;
-  std::memcpy(&p, frameRow + 2 * x, 2);
-  const uint32_t r = (p >> 11) & 0x1Fu, g = (p >> 5) & 0x3Fu, b = p & 0x1Fu;
-  return (((r << 3) | (r >> 2)) << 16) | (((g << 2) | (g >> 4)) << 8) | ((b << 3) | (b >> 2));
-}
-
-bool IsRgb888(Uint32 format) {
-  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
-}
-
 }  // namespace
 
-void Display::CreateWindow(bool windowed) {
+void Display::CreateWindow(bool windowed, const WindowPlace* remembered) {
   DestroyWindow();
   windowed_ = windowed;
-  const Uint32 flags = SDL_WINDOW_HIDDEN | (windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  // A full-screen window is made at the desktop's size from the start: without a window
-  // manager to honour the full-screen request, it would otherwise keep the frame's size.
-  SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
-                 kFrameWidth, kFrameHeight};
-  if (!windowed && SDL_GetDisplayBounds(0, &desktop_) == 0) place = desktop_;
+  // Sharp on a high-density screen: the window surface then has the screen's own pixels.
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+  SDL_Rect place;
+  if (windowed) {
+    flags |= SDL_WINDOW_RESIZABLE;
+    if (remembered != nullptr) {
+      place = SDL_Rect{remembered->x, remembered->y, remembered->width, remembered->height};
+      if (remembered->maximised) flags |= SDL_WINDOW_MAXIMIZED;
+    } else {
+      SDL_Rect usable{0, 0, kFrameWidth, kFrameHeight};
+      if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        usable = SDL_Rect{0, 0, kFrameWidth, kFrameHeight};
+      }
+      const int scale = DefaultWindowScale(usable.w, usable.h);
+      place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                       static_cast<int>(SDL_WINDOWPOS_CENTERED), kFrameWidth * scale,
+                       kFrameHeight * scale};
+    }
+  } else {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A full-screen window is made at the desktop's size from the start: without a window
+    // manager to honour the full-screen request, it would otherwise keep the frame's size.
+    place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                     static_cast<int>(SDL_WINDOWPOS_CENTERED), kFrameWidth, kFrameHeight};
+    if (SDL_GetDisplayBounds(0, &desktop_) == 0) place = desktop_;
+  }
   window_ = SDL_CreateWindow("Quellmar", place.x, place.y, place.w, place.h, flags);
   if (window_ == nullptr) {
     LogSdlFailure("SDL_CreateWindow");
     return;
   }
+  SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
   if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &desktop_) != 0) {
     desktop_ = SDL_Rect{0, 0, kFrameWidth, kFrameHeight};
   }
+  normalPlace_ = WindowPlace{};
+  if (remembered != nullptr && remembered->maximised) {
+    // Where the window comes back to when the player restores it.
+    normalPlace_ = *remembered;
+    normalPlace_.maximised = false;
+  } else {
+    SDL_GetWindowPosition(window_, &normalPlace_.x, &normalPlace_.y);
+    SDL_GetWindowSize(window_, &normalPlace_.width, &normalPlace_.height);
+  }
+}
+
+void Display::NoteWindowChange() {
+  if (!Windowed()) return;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) {
+    return;
+  }
+  SDL_GetWindowPosition(window_, &normalPlace_.x, &normalPlace_.y);
+  SDL_GetWindowSize(window_, &normalPlace_.width, &normalPlace_.height);
+}
+
+WindowPlace Display::Place() const {
+  WindowPlace place = normalPlace_;
+  place.maximised =
+      window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+  return place;
 }
 
 void Display::DestroyWindow() {
@@ -219,24 +249,21 @@ void Display::Invalidate() {
   if (primary_ != nullptr) primary_->MarkChanged();
 }
 
-SDL_Rect Display::FrameArea() const {
+FrameLayout Display::Layout() const {
   int width = kFrameWidth, height = kFrameHeight;
-  if (window_ != nullptr) SDL_GetWindowSize(window_, &width, &height);
-  if (width * kFrameHeight <= height * kFrameWidth) {
-    const int h = width * kFrameHeight / kFrameWidth;
-    return SDL_Rect{0, (height - h) / 2, width, h};
-  }
-  const int w = height * kFrameWidth / kFrameHeight;
-  return SDL_Rect{(width - w) / 2, 0, w, height};
+  if (window_ != nullptr) SDL_GetWindowSizeInPixels(window_, &width, &height);
+  return LayOutFrame(width, height);
 }
 
 bool Display::ToFramePixels(int windowX, int windowY, int& frameX, int& frameY) const {
-  const SDL_Rect area = FrameArea();
-  const int dx = windowX - area.x, dy = windowY - area.y;
-  if (dx < 0 || dy < 0 || dx >= area.w || dy >= area.h) return false;
-  frameX = dx * kFrameWidth / area.w;
-  frameY = dy * kFrameHeight / area.h;
-  return true;
+  int width = kFrameWidth, height = kFrameHeight;
+  int pixelWidth = kFrameWidth, pixelHeight = kFrameHeight;
+  if (window_ != nullptr) {
+    SDL_GetWindowSize(window_, &width, &height);
+    SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
+  }
+  return WindowToFrame(LayOutFrame(pixelWidth, pixelHeight), width, height, pixelWidth,
+                       pixelHeight, windowX, windowY, frameX, frameY);
 }
 
 bool Display::Present(int top, int bottom) {
@@ -257,14 +284,13 @@ bool Display::Present(int top, int bottom) {
   const int y = flipChain_ ? 0 : originY_;
   const uint8_t* frame = pixels + static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * bytes;
   if (redraw_) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-  const SDL_Rect area = FrameArea();
-  CopyRows(target, area, frame, pitch, top, bottom);
+  const FrameLayout layout = LayOutFrame(target->w, target->h);
+  int first = 0, last = 0;
+  scaler_.Draw(target, layout, frame, pitch, primary_->BitsPerPixel(), top, bottom, first, last);
   primary_->Unlock();
   primary_->ClearChanged();  // the unlock above is no change of the picture
-  const int first = (top * area.h + kFrameHeight - 1) / kFrameHeight;
-  const int last = (bottom * area.h + kFrameHeight - 1) / kFrameHeight;
   const SDL_Rect changed = redraw_ ? SDL_Rect{0, 0, target->w, target->h}
-                                   : SDL_Rect{area.x, area.y + first, area.w, last - first};
+                                   : SDL_Rect{layout.area.x, first, layout.area.w, last - first};
   redraw_ = false;
   if (SDL_UpdateWindowSurfaceRects(window_, &changed, 1) != 0) {
     LogSdlFailure("presenting the frame");
@@ -273,62 +299,6 @@ bool Display::Present(int top, int bottom) {
   ++presents_;
   lastPresentMs_ = SDL_GetTicks64();
   return true;
-}
-
-// Window rows whose nearest frame row lies in [top, bottom), each pixel the nearest frame
-// pixel; at 1:1 in the window's own layout, a copy of each row. A frame row is widened
-// once and each window row made from it once; the rows that repeat it are copies.
-void Display::CopyRows(SDL_Surface* target, const SDL_Rect& area, const uint8_t* frame, int pitch,
-                       int top, int bottom) {
-  const int bytes = primary_->BitsPerPixel() / 8;
-  const bool direct = IsRgb888(target->format->format);
-  const int first = (top * area.h + kFrameHeight - 1) / kFrameHeight;
-  const int last = std::min((bottom * area.h + kFrameHeight - 1) / kFrameHeight, area.h);
-  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-  auto windowRow = [&](int dy) {
-    return static_cast<uint8_t*>(target->pixels) +
-           static_cast<size_t>(area.y + dy) * target->pitch +
-           static_cast<size_t>(area.x) * target->format->BytesPerPixel;
-  };
-  if (direct && bytes == 4 && area.w == kFrameWidth && area.h == kFrameHeight) {
-    for (int row = top; row < bottom; ++row) {
-      std::memcpy(windowRow(row), frame + static_cast<size_t>(row) * pitch,
-                  static_cast<size_t>(kFrameWidth) * 4);
-    }
-  } else {
-    columns_.resize(static_cast<size_t>(area.w));
-    for (int dx = 0; dx < area.w; ++dx)
-      columns_[static_cast<size_t>(dx)] = dx * kFrameWidth / area.w;
-    wide_.resize(kFrameWidth);
-    scaled_.resize(static_cast<size_t>(area.w));
-    int made = -1;  // the window row that holds the last scaled frame row
-    int madeFrom = -1;
-    for (int dy = first; dy < last; ++dy) {
-      const int sy = dy * kFrameHeight / area.h;
-      uint8_t* to = windowRow(dy);
-      if (sy == madeFrom) {
-        std::memcpy(to, windowRow(made),
-                    static_cast<size_t>(area.w) * target->format->BytesPerPixel);
-        continue;
-      }
-      const uint8_t* from = frame + static_cast<size_t>(sy) * pitch;
-      for (int x = 0; x < kFrameWidth; ++x)
-        wide_[static_cast<size_t>(x)] = ToRgb888(from, x, bytes);
-      for (int dx = 0; dx < area.w; ++dx) {
-        scaled_[static_cast<size_t>(dx)] =
-            wide_[static_cast<size_t>(columns_[static_cast<size_t>(dx)])];
-      }
-      if (direct) {
-        std::memcpy(to, scaled_.data(), scaled_.size() * 4);
-      } else {
-        SDL_ConvertPixels(area.w, 1, SDL_PIXELFORMAT_RGB888, scaled_.data(), area.w * 4,
-                          target->format->format, to, target->pitch);
-      }
-      made = dy;
-      madeFrom = sy;
-    }
-  }
-  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
 
 }  // namespace plat

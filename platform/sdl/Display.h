@@ -1,7 +1,8 @@
 // The game window and its display: a 640 x 480 frame copied onto the window's own surface,
-// in a window of that client size (a plain copy, row for row) or scaled and letterboxed
-// over the whole desktop. No renderer is involved, so no rasteriser threads run for what is
-// only a copy. Only the rows that differ from the frame last shown are sent to the screen;
+// letterboxed in a window the player may resize and maximise, or over the whole desktop:
+// a plain copy, row for row, in a window of the frame's size, repeated pixels at a whole
+// multiple of it, blended ones in between (FrameScaler). No renderer is involved, so no
+// rasteriser threads run for what is only a scaled copy. Only the rows that differ from the frame last shown are sent to the screen;
 // an unchanged frame sends nothing. The surfaces behave as the game's display expects: in a
 // window a desktop-sized primary onto which the frame is copied at the client area's
 // screen position, in full screen a chain of two 16-bit buffers that Flip swaps.
@@ -11,9 +12,11 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "platform/Surface.h"
+#include "platform/sdl/FrameLayout.h"
+#include "platform/sdl/FrameScaler.h"
+#include "platform/sdl/WindowPlace.h"
 
 namespace plat {
 
@@ -89,12 +92,21 @@ class Display {
   Display& operator=(const Display&) = delete;
   ~Display() { DestroyWindow(); }
 
-  // The window titled "Quellmar"; created hidden.
-  void CreateWindow(bool windowed);
+  // The window titled "Quellmar"; created hidden. A window, resizable, opens at the
+  // remembered place when there is one, else at the default whole multiple of the frame
+  // (DefaultWindowScale) centred on the desktop; full screen covers the desktop.
+  void CreateWindow(bool windowed, const WindowPlace* remembered = nullptr);
   void DestroyWindow();
   void ShowWindow();
   void MinimizeWindow();
   SDL_Window* Window() const { return window_; }
+  bool Windowed() const { return window_ != nullptr && windowed_; }
+  // Follows the window's moves and size changes, to remember where it was when not
+  // maximised.
+  void NoteWindowChange();
+  // Where the window is, to open there next time: its size and place when not maximised,
+  // and whether it is maximised.
+  WindowPlace Place() const;
 
   // In frame pixels: the client area is the 640 x 480 frame whatever the window's size.
   Rect ClientRect() const;
@@ -118,10 +130,9 @@ class Display {
   void PresentIfChanged();
   void Invalidate();
 
-  // Where the frame lies in the window, in window pixels: the whole client area in a
-  // window of the frame's size, the largest centred rectangle of the frame's shape else.
-  SDL_Rect FrameArea() const;
-  // A point of the window in frame pixels; false outside the frame.
+  // Where and how the frame is shown in the window (window pixels).
+  FrameLayout Layout() const;
+  // A point of the window, in window coordinates, in frame pixels; false outside the frame.
   bool ToFramePixels(int windowX, int windowY, int& frameX, int& frameY) const;
   // How many times the screen was sent a new picture.
   long PresentCount() const { return presents_; }
@@ -129,16 +140,11 @@ class Display {
  private:
   // Sends frame rows [top, bottom) of the primary to the screen.
   bool Present(int top, int bottom);
-  // Sends frame rows [top, bottom) to the window surface at its letterboxed place.
-  void CopyRows(SDL_Surface* target, const SDL_Rect& area, const uint8_t* frame, int pitch, int top,
-                int bottom);
 
   SDL_Window* window_ = nullptr;
-  // Scratch rows of the scaled copy: the source column of each window column, a frame row
-  // widened to 32 bits, a window row.
-  std::vector<int> columns_;
-  std::vector<uint32_t> wide_;
-  std::vector<uint32_t> scaled_;
+  FrameScaler scaler_;
+  // The window's size and place when last seen neither maximised nor minimised.
+  WindowPlace normalPlace_;
   // The window has to be drawn anew, bars and all: first frame, new size, lost picture.
   bool redraw_ = true;
   Uint64 lastPresentMs_ = 0;

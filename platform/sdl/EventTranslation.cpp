@@ -84,9 +84,15 @@ void TranslateEvent(const SDL_Event& event, std::deque<Message>& queue) {
       break;
     case SDL_KEYDOWN: {
       const int key = VirtualKeyFor(event.key.keysym.sym, event.key.keysym.scancode);
-      if (key != 0) {
-        Post(queue, WM_KEYDOWN, static_cast<uintptr_t>(key),
-             event.key.repeat != 0 ? 1 | kKeyWasDown : 1);
+      if (key == 0) break;
+      const intptr_t repeat = event.key.repeat != 0 ? kKeyWasDown : 0;
+      // As on Windows, a key pressed with Alt is a system key (Alt+Enter switches the
+      // display form); Alt with Ctrl, or the AltGr of many layouts, types as usual.
+      const Uint16 mod = event.key.keysym.mod;
+      if ((mod & KMOD_ALT) != 0 && (mod & (KMOD_CTRL | KMOD_MODE)) == 0) {
+        Post(queue, WM_SYSKEYDOWN, static_cast<uintptr_t>(key), 1 | kAltHeld | repeat);
+      } else {
+        Post(queue, WM_KEYDOWN, static_cast<uintptr_t>(key), 1 | repeat);
       }
       break;
     }

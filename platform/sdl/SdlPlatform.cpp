@@ -11,6 +11,8 @@
 #include "platform/sdl/Alerts.h"
 #include "platform/sdl/EndSignals.h"
 #include "platform/sdl/EventTranslation.h"
+#include "platform/sdl/WindowIcon.h"
+#include "platform/sdl/WindowPlace.h"
 
 namespace plat {
 
@@ -76,10 +78,28 @@ void SdlPlatform::Take(const SDL_Event& event) {
     toFrame(framed.button.x, framed.button.y);
   }
   TranslateEvent(framed, queue_.Posted());
-  if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+  if (event.type != SDL_WINDOWEVENT) return;
+  const Uint8 change = event.window.event;
+  if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED) {
     display_.Invalidate();
   }
+  if (change == SDL_WINDOWEVENT_MOVED || change == SDL_WINDOWEVENT_SIZE_CHANGED ||
+      change == SDL_WINDOWEVENT_RESTORED) {
+    display_.NoteWindowChange();
+  }
+}
+
+void SdlPlatform::CreateGameWindow(bool windowed) {
+  WindowPlace remembered;
+  const bool usable = windowed && ReadWindowPlace(files_, remembered) &&
+                      LiesOnADesktop(remembered, UsableDesktops());
+  display_.CreateWindow(windowed, usable ? &remembered : nullptr);
+  if (display_.Window() != nullptr) SetWindowIcon(display_.Window(), files_);
+}
+
+void SdlPlatform::DestroyGameWindow() {
+  if (display_.Windowed()) WriteWindowPlace(files_, display_.Place());
+  display_.DestroyWindow();
 }
 
 void SdlPlatform::Pump() {

@@ -41,8 +41,10 @@ class SdlPlatform : public Platform {
   void SetCursor(Cursor cursor) override { cursors_.Set(cursor); }
   void MinimizeWindow() override { display_.MinimizeWindow(); }
   FileSystem& Files() override { return files_; }
-  void CreateGameWindow(bool windowed) override { display_.CreateWindow(windowed); }
-  void DestroyGameWindow() override { display_.DestroyWindow(); }
+  // A window opens where it was last closed (WindowPlace), with the game's icon.
+  void CreateGameWindow(bool windowed) override;
+  // A window's place is remembered for the next one.
+  void DestroyGameWindow() override;
   void ShowGameWindow() override { display_.ShowWindow(); }
   Rect ClientRect() override { return display_.ClientRect(); }
   void ClientOrigin(int& x, int& y) override { display_.ClientOrigin(x, y); }

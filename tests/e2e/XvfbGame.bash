@@ -15,7 +15,8 @@ rm -f "$work/Data/GameState.txt"
 # It never resets: by default the server restarts itself when its last client leaves, and a
 # game started in that moment has its connection dropped.
 exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+# A script may set xvfb_screen before sourcing this for a larger desktop (a larger window).
+Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 10 number <&3
 export DISPLAY=":$number"

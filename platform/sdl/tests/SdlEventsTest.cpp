@@ -172,6 +172,19 @@ TEST(SdlEventTranslationTest, EachEventBecomesTheMessagesTheWindowProcedureExpec
        {{WM_KEYDOWN, 0x51, 1}}},
       {"auto-repeat", KeyEvent(SDL_KEYDOWN, SDLK_DOWN, SDL_SCANCODE_DOWN, 0, 1),
        {{WM_KEYDOWN, VK_DOWN, 1 | kKeyWasDown}}},
+      {"Alt+Enter", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT),
+       {{WM_SYSKEYDOWN, VK_RETURN, 1 | kAltHeld}}},
+      {"Alt+Enter on the keypad, right Alt",
+       KeyEvent(SDL_KEYDOWN, SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT),
+       {{WM_SYSKEYDOWN, VK_RETURN, 1 | kAltHeld}}},
+      {"Alt+Enter held", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, 1),
+       {{WM_SYSKEYDOWN, VK_RETURN, 1 | kAltHeld | kKeyWasDown}}},
+      {"Alt with a letter", KeyEvent(SDL_KEYDOWN, SDLK_p, SDL_SCANCODE_P, KMOD_LALT),
+       {{WM_SYSKEYDOWN, 0x50, 1 | kAltHeld}}},
+      {"Ctrl+Alt types", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT | KMOD_LCTRL),
+       {{WM_KEYDOWN, VK_RETURN, 1}}},
+      {"AltGr types", KeyEvent(SDL_KEYDOWN, SDLK_e, SDL_SCANCODE_E, KMOD_RALT | KMOD_MODE),
+       {{WM_KEYDOWN, 0x45, 1}}},
       {"key released", KeyEvent(SDL_KEYUP, SDLK_q, SDL_SCANCODE_Q), {}},
       {"key without code", KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT), {}},
       {"mouse move", Motion(639, 479), {{WM_MOUSEMOVE, 0, MakeMouseParam(639, 479)}}},
@@ -595,8 +608,9 @@ TEST_F(SdlPlatformTest, OnlyChangedRowsOfAChangedFrameReachTheWindow) {
   EXPECT_EQ(ShownPixel(10, 10), 0x0000FFu) << "row 10 did not change and was not sent";
 }
 
-// A window stretched wider than the frame's shape shows it scaled between black bars,
-// each frame pixel on the window pixels the mouse maps back to it.
+// A window stretched wider than the frame's shape shows it scaled between black bars, at
+// 1.5 times its size: blended, so a sharp edge of the frame becomes a column of mixed
+// pixels, and each side of it keeps its colour.
 TEST_F(SdlPlatformTest, AStretchedWindowShowsTheFrameScaledBetweenBars) {
   SetUpDisplay(true);
   SDL_SetWindowSize(platform->Window(), 1280, 720);
@@ -604,10 +618,11 @@ TEST_F(SdlPlatformTest, AStretchedWindowShowsTheFrameScaledBetweenBars) {
   const plat::Rect client = platform->ClientRect();
   int x = 0, y = 0;
   platform->ClientOrigin(x, y);
-  Fill(*back, 0x202020);
-  back->SetPixel(0, 0, 0xFF0000);
-  back->SetPixel(639, 479, 0x00FF00);
-  back->SetPixel(100, 200, 0x0000FF);
+  for (int row = 0; row < 480; ++row) {
+    for (int column = 0; column < 640; ++column) {
+      back->SetPixel(column, row, column < 320 ? 0xFF0000 : 0x0000FF);
+    }
+  }
   ASSERT_EQ(primary->Blt(plat::Rect{x, y, x + 640, y + 480}, *back, &client), plat::DD_OK);
   Message m;
   platform->PeekMessage(m);
@@ -615,12 +630,15 @@ TEST_F(SdlPlatformTest, AStretchedWindowShowsTheFrameScaledBetweenBars) {
     int x, y;
     uint32_t colour;
   } points[] = {
-      {159, 0, 0x000000},    {160, 0, 0xFF0000},    {161, 1, 0xFF0000},   {162, 2, 0x202020},
-      {1119, 719, 0x00FF00}, {1120, 719, 0x000000}, {310, 300, 0x0000FF}, {311, 301, 0x0000FF},
+      {159, 0, 0x000000}, {160, 0, 0xFF0000},    {637, 300, 0xFF0000}, {642, 300, 0x0000FF},
+      {1119, 719, 0x0000FF}, {1120, 719, 0x000000},
   };
   for (const auto& p : points) {
     EXPECT_EQ(ShownPixel(p.x, p.y), p.colour) << p.x << "," << p.y;
   }
+  const uint32_t edge = ShownPixel(639, 300);
+  EXPECT_GT(edge >> 16, 0u) << "the edge mixes red ...";
+  EXPECT_GT(edge & 0xFF, 0u) << "... and blue";
 }
 
 TEST_F(SdlPlatformTest, FullScreenAcceptsOnlyTheFrameMode) {

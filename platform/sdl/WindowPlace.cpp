@@ -1,0 +1,82 @@
+#include "platform/sdl/WindowPlace.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace plat {
+
+namespace {
+
+// Of the window's top edge, this much must be on a desktop: a grip for the mouse.
+constexpr int kReachableWidth = 64;
+constexpr int kReachableHeight = 32;
+// A window's edges lie within this of the coordinate origin on any real desktop.
+constexpr long kFarthestEdge = 1L << 20;
+
+// One line holding an integer in [lowest, highest] and nothing else but its line end.
+bool ReadNumber(TextReader& reader, long lowest, long highest, int& value) {
+  char line[32];
+  if (!reader.ReadLine(line, sizeof line)) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long number = std::strtol(line, &end, 10);
+  if (end == line || errno != 0 || (*end != '\n' && *end != '\0')) return false;
+  if (number < lowest || number > highest) return false;
+  value = static_cast<int>(number);
+  return true;
+}
+
+}  // namespace
+
+bool ReadWindowPlace(const FileSystem& files, WindowPlace& place) {
+  TextReader reader;
+  if (!reader.Open(files, kWindowPlaceFile)) return false;
+  WindowPlace read;
+  int maximised = 0;
+  const bool complete =
+      ReadNumber(reader, -kFarthestEdge, kFarthestEdge, read.x) &&
+      ReadNumber(reader, -kFarthestEdge, kFarthestEdge, read.y) &&
+      ReadNumber(reader, kSmallestWindowWidth, kLargestWindowSide, read.width) &&
+      ReadNumber(reader, kSmallestWindowHeight, kLargestWindowSide, read.height) &&
+      ReadNumber(reader, 0, 1, maximised);
+  if (!complete || reader.Unreadable()) return false;
+  read.maximised = maximised == 1;
+  place = read;
+  return true;
+}
+
+bool WriteWindowPlace(const FileSystem& files, const WindowPlace& place) {
+  TextWriter writer;
+  if (!writer.Open(files, kWindowPlaceFile)) return false;
+  char text[96];
+  std::snprintf(text, sizeof text, "%d\n%d\n%d\n%d\n%d\n", place.x, place.y, place.width,
+                place.height, place.maximised ? 1 : 0);
+  writer.Write(text);
+  return writer.Commit();
+}
+
+bool LiesOnADesktop(const WindowPlace& place, const std::vector<SDL_Rect>& desktops) {
+  const SDL_Rect grip{place.x, place.y, place.width, kReachableHeight};
+  for (const SDL_Rect& desktop : desktops) {
+    SDL_Rect shared;
+    if (SDL_IntersectRect(&grip, &desktop, &shared) == SDL_TRUE &&
+        shared.w >= std::min(kReachableWidth, place.width) && shared.h >= kReachableHeight) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<SDL_Rect> UsableDesktops() {
+  std::vector<SDL_Rect> desktops;
+  const int count = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(i, &bounds) == 0) desktops.push_back(bounds);
+  }
+  return desktops;
+}
+
+}  // namespace plat
