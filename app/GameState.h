@@ -168,6 +168,14 @@ struct MenuFrameInputs {
   char PlayerName[kTextField] = {};
 };
 
+// Where FrameCopy may differ from BoardBackdrop: rows [Top, Bottom) of each column, or
+// everywhere (at the start, and whenever the backdrop changes).
+struct FrameCopyChanges {
+  bool Everywhere = true;
+  int16_t Top[kFrameWidth] = {};
+  int16_t Bottom[kFrameWidth] = {};
+};
+
 struct GameState {
   // Shell: the loop, activation and device readiness.
   bool QuitRequested = false;
@@ -193,6 +201,7 @@ struct GameState {
   BlendSheet Sheets[kSheetCount];
   std::vector<uint32_t> BoardBackdrop = std::vector<uint32_t>(kFrameWidth * kFrameHeight);
   std::vector<uint32_t> FrameCopy = std::vector<uint32_t>(kFrameWidth * kFrameHeight);
+  FrameCopyChanges FrameCopyChanged;
 
   // Screens and the screen history (entries 1 ... 15).
   int ScreenId = LoadingScreen;

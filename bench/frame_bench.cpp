@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/Game.h"
@@ -133,8 +134,25 @@ struct BusiestFrame : LoadedGame {
     s.BonusY = 250;
     s.HintFirstMove = true;
     *saved = s;
+    // As in play, the frame before drew this board too: FrameCopy holds its drawing.
+    game->FrameUpdate();
+    saved->FrameCopy = s.FrameCopy;
+    saved->FrameCopyChanged = s.FrameCopyChanged;
+    for (BlendSheet& sheet : saved->Sheets) sheet = BlendSheet{};
+    saved->BoardBackdrop.clear();
   }
-  void Restore() { *state = *saved; }
+  // Puts back what a frame may change. The pictures, which a frame only reads, stay where
+  // they are, warm in the caches as in the game's own run of frames, rather than being
+  // copied anew before each frame.
+  void Restore() {
+    GameState& s = *state;
+    BlendSheet sheets[kSheetCount];
+    for (int i = 0; i < kSheetCount; ++i) sheets[i] = std::move(s.Sheets[i]);
+    std::vector<uint32_t> backdrop = std::move(s.BoardBackdrop);
+    s = *saved;
+    for (int i = 0; i < kSheetCount; ++i) s.Sheets[i] = std::move(sheets[i]);
+    s.BoardBackdrop = std::move(backdrop);
+  }
 };
 
 void RunBusiestFrame(benchmark::State& run, bool windowed) {

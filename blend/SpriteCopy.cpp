@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "blend/Blend.h"
+#include "blend/FrameCopy.h"
 
 namespace quellmar {
 
@@ -123,6 +124,10 @@ void LockedBackBuffer::DrawColumns(const SpriteCopy& copy, Span columns, Span ro
     uint32_t* kept = frameCopy + frameBase;
     Pixel* target = reinterpret_cast<Pixel*>(pixels_) +
                     static_cast<ptrdiff_t>(copy.screenY + rows.first) * pitch + x;
+    if constexpr (Keep) {
+      NoteFrameCopyWritten(state_.FrameCopyChanged, x, copy.screenY + rows.first,
+                           copy.screenY + rows.end);
+    }
     for (int j = 0; j < count; ++j, target += pitch) {
       const int a = alpha[j];
       if (a == skip) continue;

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/Game.h"
+#include "blend/FrameCopy.h"
 #include "display/SheetSteps.h"
 
 namespace quellmar {
@@ -57,6 +58,8 @@ void Game::ExtractPixels(int imageId, int sheet, int width, int height, int mode
     target.AlphaWidth = width;
     target.AlphaHeight = height;
     target.Alpha.assign(static_cast<size_t>(width) * height, 0);
+  } else {
+    NoteBackdropChanged(S);
   }
   plat::Surface* image = ImageSurfaces[imageId].get();
   if (image == nullptr) return;

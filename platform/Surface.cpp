@@ -12,38 +12,6 @@ bool Inside(const Rect& r, int width, int height) {
          r.left < r.right && r.top < r.bottom;
 }
 
-// A keyed row: source pixels of raw value 0 leave the destination as it is. Runs of eight
-// pixels that are all clear or all set are skipped or copied whole; the border drawn over
-// every game screen is most of a frame's drawing, and nearly all of it is one or the other.
-template <typename Pixel>
-void CopyKeyedRow(uint8_t* to, const uint8_t* from, int count) {
-  constexpr int kRun = 8;
-  int i = 0;
-  for (; i + kRun <= count; i += kRun) {
-    Pixel source[kRun];
-    std::memcpy(source, from + i * sizeof(Pixel), sizeof source);
-    int set = 0;
-    for (Pixel p : source) set += p != 0 ? 1 : 0;
-    if (set == 0) continue;
-    if (set == kRun) {
-      std::memcpy(to + i * sizeof(Pixel), source, sizeof source);
-      continue;
-    }
-    Pixel dest[kRun];
-    std::memcpy(dest, to + i * sizeof(Pixel), sizeof dest);
-    for (int k = 0; k < kRun; ++k) dest[k] = source[k] != 0 ? source[k] : dest[k];
-    std::memcpy(to + i * sizeof(Pixel), dest, sizeof dest);
-  }
-  for (; i < count; ++i) {
-    Pixel source;
-    Pixel dest;
-    std::memcpy(&source, from + i * sizeof(Pixel), sizeof(Pixel));
-    std::memcpy(&dest, to + i * sizeof(Pixel), sizeof(Pixel));
-    dest = source != 0 ? source : dest;
-    std::memcpy(to + i * sizeof(Pixel), &dest, sizeof(Pixel));
-  }
-}
-
 }  // namespace
 
 Surface::Surface(int width, int height, int bitsPerPixel)
@@ -57,6 +25,7 @@ int32_t Surface::Lock(uint8_t*& pixels, int& pitch) {
   if (lost_) return DDERR_SURFACELOST;
   if (lockFailure_ != DD_OK) return lockFailure_;
   locked_ = true;
+  ForgetOpaqueRuns();  // the caller may write any pixel
   pixels = pixels_.data();
   pitch = pitch_;
   return DD_OK;
@@ -86,6 +55,7 @@ uint32_t Surface::Pixel(int x, int y) const {
 }
 
 void Surface::SetPixel(int x, int y, uint32_t raw) {
+  ForgetOpaqueRuns();
   uint8_t* p = pixels_.data() + static_cast<size_t>(y) * pitch_;
   if (bitsPerPixel_ == 16) {
     uint16_t word = static_cast<uint16_t>(raw);
@@ -103,7 +73,9 @@ int32_t Surface::BltFast(int x, int y, const Surface& source, const Rect& source
       source.bitsPerPixel_ != bitsPerPixel_) {
     return DDERR_INVALIDRECT;
   }
+  ForgetOpaqueRuns();
   const bool skipBlack = keyed && source.colourKey_;
+  const std::vector<OpaqueRun>* runs = skipBlack ? &source.OpaqueRuns() : nullptr;
   const int bytes = bitsPerPixel_ / 8;
   const size_t rowBytes = static_cast<size_t>(sourceRect.Width()) * bytes;
   int firstChanged = dest.bottom, lastChanged = dest.top - 1;
@@ -122,10 +94,16 @@ int32_t Surface::BltFast(int x, int y, const Surface& source, const Rect& source
     }
     firstChanged = std::min(firstChanged, y + row);
     lastChanged = y + row;
-    if (bytes == 2) {
-      CopyKeyedRow<uint16_t>(to, from, sourceRect.Width());
-    } else {
-      CopyKeyedRow<uint32_t>(to, from, sourceRect.Width());
+    const int sourceRow = sourceRect.top + row;
+    for (int k = source.rowRuns_[sourceRow]; k < source.rowRuns_[sourceRow + 1]; ++k) {
+      const OpaqueRun& run = (*runs)[k];
+      if (run.first >= sourceRect.right) break;
+      const int first = std::max(run.first, sourceRect.left);
+      const int end = std::min(run.end, sourceRect.right);
+      if (first >= end) continue;
+      std::memcpy(to + static_cast<size_t>(first - sourceRect.left) * bytes,
+                  from + static_cast<size_t>(first - sourceRect.left) * bytes,
+                  static_cast<size_t>(end - first) * bytes);
     }
   }
   if (!reportRealChanges_) {
@@ -138,6 +116,7 @@ int32_t Surface::BltFast(int x, int y, const Surface& source, const Rect& source
 
 int32_t Surface::Blt(const Rect& dest, const Surface& source, const Rect* sourceRect) {
   if (lost_ || source.lost_) return DDERR_SURFACELOST;
+  ForgetOpaqueRuns();
   Rect from = sourceRect != nullptr ? *sourceRect : Rect{0, 0, source.width_, source.height_};
   if (!Inside(from, source.width_, source.height_) || !Inside(dest, width_, height_) ||
       source.bitsPerPixel_ != bitsPerPixel_) {
@@ -168,8 +147,30 @@ int32_t Surface::Blt(const Rect& dest, const Surface& source, const Rect* source
 
 void Surface::SwapPixels(Surface& other) {
   pixels_.swap(other.pixels_);
+  ForgetOpaqueRuns();
+  other.ForgetOpaqueRuns();
   Changed(Rect{0, 0, width_, height_}, Rect{0, 0, width_, height_});
   other.Changed(Rect{0, 0, other.width_, other.height_}, Rect{0, 0, other.width_, other.height_});
+}
+
+// One pass over the picture: each row's maximal stretches of pixels that are not 0.
+const std::vector<Surface::OpaqueRun>& Surface::OpaqueRuns() const {
+  if (runsBuilt_) return runs_;
+  runs_.clear();
+  rowRuns_.assign(static_cast<size_t>(height_) + 1, 0);
+  for (int y = 0; y < height_; ++y) {
+    rowRuns_[y] = static_cast<int>(runs_.size());
+    int x = 0;
+    while (x < width_) {
+      while (x < width_ && Pixel(x, y) == 0) ++x;
+      const int first = x;
+      while (x < width_ && Pixel(x, y) != 0) ++x;
+      if (first < x) runs_.push_back(OpaqueRun{first, x});
+    }
+  }
+  rowRuns_[height_] = static_cast<int>(runs_.size());
+  runsBuilt_ = true;
+  return runs_;
 }
 
 uint32_t PackPixel(int bitsPerPixel, uint8_t red, uint8_t green, uint8_t blue) {

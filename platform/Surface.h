@@ -87,6 +87,19 @@ class Surface {
   bool lost_ = false;
   bool locked_ = false;
   int32_t lockFailure_ = DD_OK;
+
+  // The opaque runs of this picture, row by row, for keyed copies from it: a keyed picture
+  // drawn every frame (the border over every game screen) then costs a few row copies
+  // instead of a test per pixel. Built on the first keyed copy, dropped whenever the pixels
+  // may change.
+  struct OpaqueRun {
+    int first, end;  // columns [first, end) hold no pixel of raw value 0
+  };
+  const std::vector<OpaqueRun>& OpaqueRuns() const;
+  void ForgetOpaqueRuns() { runsBuilt_ = false; }
+  mutable std::vector<OpaqueRun> runs_;
+  mutable std::vector<int> rowRuns_;  // row y's runs are runs_[rowRuns_[y] ... rowRuns_[y + 1])
+  mutable bool runsBuilt_ = false;
 };
 
 // The pixel of one layout from 8-bit channels; the 16-bit layout drops the low bits.

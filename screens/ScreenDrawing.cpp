@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "blend/FrameCopy.h"
 
 namespace quellmar {
 
@@ -47,7 +48,7 @@ void Game::DrawSplash(plat::Rect source, int y) {
 // drawing, then the screen's background.
 void Game::DrawScreen() {
   const int screen = S.ScreenId;
-  if (DrawsBoard(screen)) S.FrameCopy = S.BoardBackdrop;
+  if (DrawsBoard(screen)) ResetFrameCopy(S);
   int background = BackgroundPicture(screen);
   if (background >= 0) DrawImage(0, 0, background, 0, kFullPicture);
 
