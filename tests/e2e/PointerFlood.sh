@@ -33,14 +33,17 @@ sleep 1.5
 ) &
 mover_pid=$!
 
-# The strip above the board where the next row creeps down, every half second.
+# The strip above the board where the next row creeps down, every half second for four
+# seconds. The row steps about every 600 ms (the first step of a row takes 800 ms), so a
+# game that keeps playing changes the strip in nearly every one (a look takes a while too),
+# a stopped one in hardly any.
 writes() { awk '/^syscw/ {print $2}' "/proc/$game_pid/io"; }
 sleep 0.5
 start_ns=$(date +%s%N)
 start_writes=$(writes)
 import -window "$window" -crop 400x30+200+30 +repage "$work/row0.png"
 changed=0
-for i in 1 2 3 4 5; do
+for i in $(seq 8); do
   sleep 0.5
   import -window "$window" -crop 400x30+200+30 +repage "$work/row$i.png"
   differing=$(compare -metric AE "$work/row$((i - 1)).png" "$work/row$i.png" null: 2>&1 || true)
@@ -52,9 +55,12 @@ kill "$mover_pid" 2>/dev/null || true
 wait "$mover_pid" 2>/dev/null || true
 mover_pid=""
 moves=$(cat "$work/moves" 2>/dev/null || echo 0)
-echo "about $((moves * 1000 / (ms + 1000))) moves a second; $(((end_writes - start_writes) * 1000 / ms)) pictures a second; the waiting row moved in $changed of 5 half seconds"
-[ "$changed" -ge 4 ] || fail "play stood still under the moving mouse: the waiting row moved in $changed of 5 half seconds"
-[ $((end_writes - start_writes)) -ge 10 ] || fail "the game sent only $((end_writes - start_writes)) pictures in $ms ms"
+echo "about $((moves * 1000 / (ms + 1000))) moves a second; $(((end_writes - start_writes) * 1000 / ms)) pictures a second; the waiting row moved in $changed of 8 half seconds"
+[ "$changed" -ge 5 ] || fail "play stood still under the moving mouse: the waiting row moved in $changed of 8 half seconds"
+# Play changes the picture at nearly every pass (about 70 a second here, even when loaded);
+# a game that lets the moves hold its passes back sends a handful.
+[ $(((end_writes - start_writes) * 1000 / ms)) -ge 25 ] ||
+  fail "the game sent only $((end_writes - start_writes)) pictures in $ms ms"
 
 "$close_window" "$window"
 for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
