@@ -74,12 +74,16 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ -n "$box" ] || fail "no message box for the failed save"
-sleep 0.5  # the window manager places a new window after mapping it
-read -r bx by bw bh <<<"$(place "$box")"
-middle=$((bx + bw / 2 - gx - gw / 2))
-[ "${middle#-}" -le 20 ] || fail "the box at $bx is not centred across the window at $gx ($gw wide)"
-[ "$by" -ge "$gy" ] && [ $((by + bh)) -le $((gy + gh / 2 + bh)) ] ||
-  fail "the box at y $by is not in the upper middle of the window at y $gy ($gh high)"
+# The window manager places a new window after it is mapped: until then it may stand
+# anywhere, so its place is looked at until it is over the game window (up to 15 s).
+over_the_window() {
+  read -r bx by bw bh <<<"$(place "$box")"
+  local middle=$((bx + bw / 2 - gx - gw / 2))
+  [ "${middle#-}" -le 20 ] && [ "$by" -ge "$gy" ] && [ "$by" -le $((gy + gh / 2)) ]
+}
+for _ in $(seq 60); do over_the_window && break; sleep 0.25; done
+over_the_window || fail "the box at ($bx, $by), $bw wide, is not centred across the upper half" \
+  "of the window at ($gx, $gy), $gw x $gh"
 "$close_window" "$box"
 for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the program did not end"
