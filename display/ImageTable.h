@@ -1,9 +1,9 @@
 // The game's pictures by ImageId, and how each is loaded.
 #pragma once
 
-namespace quellmar {
+#include "display/ImageIds.h"
 
-constexpr int kImageCount = 153;
+namespace quellmar {
 
 extern const char* const kImageTable[kImageCount];
 

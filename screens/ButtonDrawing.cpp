@@ -34,7 +34,7 @@ void Game::DrawScreenButtons() {
   };
   switch (S.ScreenId) {
     case MainMenu:
-      for (int i = 0; i <= kQuitButton; ++i) {
+      for (int i = 0; i <= QuitButton; ++i) {
         bool over = IsOverButton(i);
         S.OverButton = S.OverButton || over;
         if (over || S.MenuButtonState[i] == 2) DrawMenuButton(i);
@@ -59,12 +59,12 @@ void Game::DrawScreenButtons() {
     case NewGameDialog:
     case QuitDialog:
       if (S.ScreenId == NewPlayerDialog && S.NewPlayerName[0] == '\0') {
-        const ButtonRect& yes = kButtonTable[kYesButton];
+        const ButtonRect& yes = kButtonTable[YesButton];
         DrawImage(yes.left, yes.top, 125, 0, plat::Rect{0, 0, 61, 46});  // greyed: no name yet
       } else {
-        hover(kYesButton, S.DialogButtonState[0]);
+        hover(YesButton, S.DialogButtonState[0]);
       }
-      hover(kNoButton, S.DialogButtonState[1]);
+      hover(NoButton, S.DialogButtonState[1]);
       break;
     case OptionsScreen:
       // In full screen the display button reads "Window mode".
@@ -107,8 +107,8 @@ void Game::DrawScreenButtons() {
       break;
     case GameOverScreen:
     case GameCompleteScreen:
-      hover(kMainMenuButton, S.EndButtonState[0]);
-      hover(kPlayAgainButton, S.EndButtonState[1]);
+      hover(MainMenuButton, S.EndButtonState[0]);
+      hover(PlayAgainButton, S.EndButtonState[1]);
       break;
     case ChooseLevelScreen:
       DrawLevelGrid();

@@ -2,6 +2,7 @@
 // that show them lit and pressed (or chosen), drawn at their top-left.
 #pragma once
 
+#include "display/ImageIds.h"
 #include "platform/Surface.h"
 
 namespace quellmar {
@@ -12,53 +13,79 @@ struct ButtonRect {
   int width, height;           // of the images
 };
 
-constexpr int kButtonCount = 32;
-constexpr ButtonRect kButtonTable[kButtonCount] = {
-    {255, 285, 384, 351, 2, 45, 129, 66},    // 0 main menu: Choose player
-    {21, 115, 101, 185, 3, 91, 80, 70},      // 1 Action
-    {121, 115, 201, 185, 4, 92, 80, 70},     // 2 Strategy
-    {220, 115, 300, 185, 5, 93, 80, 70},     // 3 Puzzle
-    {341, 115, 421, 185, 6, 94, 80, 70},     // 4 Easy
-    {439, 115, 509, 185, 10, 95, 80, 70},    // 5 Normal
-    {538, 115, 608, 185, 11, 96, 80, 70},    // 6 Hard
-    {255, 214, 384, 280, 12, 46, 129, 66},   // 7 Start game
-    {78, 344, 207, 410, 13, 47, 129, 66},    // 8 How to play
-    {421, 344, 550, 410, 25, 48, 129, 66},   // 9 Options
-    {255, 404, 384, 470, 34, 49, 129, 66},   // 10 Quit
-    {63, 341, 126, 404, 61, 64, 63, 63},     // 11 game screens: Pause
-    {9, 359, 72, 422, 62, 65, 63, 63},       // 12 New game
-    {118, 359, 181, 422, 63, 66, 63, 63},    // 13 Quit
-    {240, 434, 407, 467, 110, 113, 167, 33},  // 14 help: OK
-    {573, 59, 613, 93, 111, 114, 40, 34},     // 15 Up
-    {573, 378, 613, 412, 112, 115, 40, 34},   // 16 Down
-    {227, 391, 411, 460, 100, 105, 184, 69},  // 17 player list: OK
-    {396, 347, 580, 416, 101, 106, 184, 69},  // 18 New player
-    {61, 347, 245, 416, 102, 107, 184, 69},   // 19 Delete player
-    {432, 77, 472, 111, 103, 108, 40, 34},    // 20 Up
-    {432, 285, 472, 319, 104, 109, 40, 34},   // 21 Down
-    {221, 292, 282, 338, 126, 128, 61, 46},   // 22 dialogs: Yes
-    {358, 292, 419, 338, 127, 129, 61, 46},   // 23 No
-    {78, 307, 225, 371, 116, 120, 147, 64},   // 24 options: Top scores
-    {415, 307, 562, 371, 117, 121, 147, 64},  // 25 Credits
-    {244, 405, 391, 469, 118, 122, 147, 64},  // 26 OK
-    {244, 343, 391, 407, 119, 123, 147, 64},  // 27 Full screen / Window mode
-    {236, 434, 399, 464, 148, 149, 163, 30},  // 28 top scores: Back
-    {108, 433, 275, 466, 141, 143, 167, 33},  // 29 results: Main menu
-    {375, 433, 542, 466, 142, 144, 167, 33},  // 30 Play again
-    {240, 434, 407, 467, 97, 98, 167, 33},    // 31 credits: OK
+enum ButtonId : int {
+  ChoosePlayerButton = 0,
+  ActionButton = 1,
+  StrategyButton = 2,
+  PuzzleButton = 3,
+  EasyButton = 4,
+  NormalButton = 5,
+  HardButton = 6,
+  StartGameButton = 7,
+  HowToPlayButton = 8,
+  OptionsButton = 9,
+  QuitButton = 10,
+  PauseBorderButton = 11,
+  NewGameBorderButton = 12,
+  QuitBorderButton = 13,
+  HelpOkButton = 14,
+  HelpUpButton = 15,
+  HelpDownButton = 16,
+  PlayerOkButton = 17,
+  NewPlayerButton = 18,
+  DeletePlayerButton = 19,
+  PlayerUpButton = 20,
+  PlayerDownButton = 21,
+  YesButton = 22,
+  NoButton = 23,
+  TopScoresButton = 24,
+  CreditsButton = 25,
+  OptionsOkButton = 26,
+  DisplayModeButton = 27,
+  TopScoresBackButton = 28,
+  MainMenuButton = 29,
+  PlayAgainButton = 30,
+  CreditsOkButton = 31,
+  kButtonCount = 32,
 };
 
-// Buttons by name where the code needs them.
-constexpr int kChoosePlayerButton = 0;
-constexpr int kStartGameButton = 7;
-constexpr int kHowToPlayButton = 8;
-constexpr int kOptionsButton = 9;
-constexpr int kQuitButton = 10;
-constexpr int kFirstBorderButton = 11;  // Pause, New game, Quit
-constexpr int kYesButton = 22;
-constexpr int kNoButton = 23;
-constexpr int kMainMenuButton = 29;
-constexpr int kPlayAgainButton = 30;
+// The three border buttons of the game screens follow one another: Pause, New game, Quit.
+constexpr int kFirstBorderButton = PauseBorderButton;
+
+constexpr ButtonRect kButtonTable[kButtonCount] = {
+    {255, 285, 384, 351, ChoosePlayerLitImage, ChoosePlayerPressedImage, 129, 66},  // main menu: Choose player
+    {21, 115, 101, 185, ActionLitImage, ActionChosenImage, 80, 70},  // Action
+    {121, 115, 201, 185, StrategyLitImage, StrategyChosenImage, 80, 70},  // Strategy
+    {220, 115, 300, 185, PuzzleLitImage, PuzzleChosenImage, 80, 70},  // Puzzle
+    {341, 115, 421, 185, EasyLitImage, EasyChosenImage, 80, 70},  // Easy
+    {439, 115, 509, 185, NormalLitImage, NormalChosenImage, 80, 70},  // Normal
+    {538, 115, 608, 185, HardLitImage, HardChosenImage, 80, 70},  // Hard
+    {255, 214, 384, 280, StartGameLitImage, StartGamePressedImage, 129, 66},  // Start game
+    {78, 344, 207, 410, HowToPlayLitImage, HowToPlayPressedImage, 129, 66},  // How to play
+    {421, 344, 550, 410, OptionsLitImage, OptionsPressedImage, 129, 66},  // Options
+    {255, 404, 384, 470, QuitLitImage, QuitPressedImage, 129, 66},  // Quit
+    {63, 341, 126, 404, PauseButtonLitImage, PauseButtonPressedImage, 63, 63},  // game screens: Pause
+    {9, 359, 72, 422, NewGameButtonLitImage, NewGameButtonPressedImage, 63, 63},  // New game
+    {118, 359, 181, 422, QuitGameButtonLitImage, QuitGameButtonPressedImage, 63, 63},  // Quit
+    {240, 434, 407, 467, HelpOkLitImage, HelpOkPressedImage, 167, 33},  // help: OK
+    {573, 59, 613, 93, HelpUpLitImage, HelpUpPressedImage, 40, 34},  // Up
+    {573, 378, 613, 412, HelpDownLitImage, HelpDownPressedImage, 40, 34},  // Down
+    {227, 391, 411, 460, PlayerOkLitImage, PlayerOkPressedImage, 184, 69},  // player list: OK
+    {396, 347, 580, 416, NewPlayerLitImage, NewPlayerPressedImage, 184, 69},  // New player
+    {61, 347, 245, 416, DeletePlayerLitImage, DeletePlayerPressedImage, 184, 69},  // Delete player
+    {432, 77, 472, 111, PlayerUpLitImage, PlayerUpPressedImage, 40, 34},  // Up
+    {432, 285, 472, 319, PlayerDownLitImage, PlayerDownPressedImage, 40, 34},  // Down
+    {221, 292, 282, 338, YesLitImage, YesPressedImage, 61, 46},  // dialogs: Yes
+    {358, 292, 419, 338, NoLitImage, NoPressedImage, 61, 46},  // No
+    {78, 307, 225, 371, TopScoresLitImage, TopScoresPressedImage, 147, 64},  // options: Top scores
+    {415, 307, 562, 371, CreditsLitImage, CreditsPressedImage, 147, 64},  // Credits
+    {244, 405, 391, 469, OptionsOkLitImage, OptionsOkPressedImage, 147, 64},  // OK
+    {244, 343, 391, 407, FullScreenLitImage, FullScreenPressedImage, 147, 64},  // Full screen / Window mode
+    {236, 434, 399, 464, BackLitImage, BackPressedImage, 163, 30},  // top scores: Back
+    {108, 433, 275, 466, MainMenuLitImage, MainMenuPressedImage, 167, 33},  // results: Main menu
+    {375, 433, 542, 466, PlayAgainLitImage, PlayAgainPressedImage, 167, 33},  // Play again
+    {240, 434, 407, 467, CreditsOkLitImage, CreditsOkPressedImage, 167, 33},  // credits: OK
+};
 
 // The rank announcement's OK button (64 x 41).
 constexpr plat::Rect kRankOkButton = {368, 296, 432, 337};

@@ -56,7 +56,7 @@ void Game::OnMouseMove(int x, int y) {
 void Game::OnLeftButtonDown(int x, int y) {
   switch (S.ScreenId) {
     case MainMenu:
-      for (int i = 0; i <= kQuitButton; ++i) {
+      for (int i = 0; i <= QuitButton; ++i) {
         if (IsOverButton(i)) S.MenuButtonState[i] = 1;
       }
       break;
@@ -91,8 +91,8 @@ void Game::OnLeftButtonDown(int x, int y) {
     case RemovePlayerDialog:
     case NewGameDialog:
     case QuitDialog:
-      if (IsOverButton(kYesButton)) S.DialogButtonState[0] = 1;
-      if (IsOverButton(kNoButton)) S.DialogButtonState[1] = 1;
+      if (IsOverButton(YesButton)) S.DialogButtonState[0] = 1;
+      if (IsOverButton(NoButton)) S.DialogButtonState[1] = 1;
       break;
     case OptionsScreen:
       for (int k = 0; k < 4; ++k) {
@@ -113,8 +113,8 @@ void Game::OnLeftButtonDown(int x, int y) {
       break;
     case GameOverScreen:
     case GameCompleteScreen:
-      if (IsOverButton(kMainMenuButton)) S.EndButtonState[0] = 1;
-      if (IsOverButton(kPlayAgainButton)) S.EndButtonState[1] = 1;
+      if (IsOverButton(MainMenuButton)) S.EndButtonState[0] = 1;
+      if (IsOverButton(PlayAgainButton)) S.EndButtonState[1] = 1;
       break;
     case ChooseLevelScreen:
       PressLevelGrid();

@@ -94,11 +94,11 @@ void Game::OnLeftButtonUp(int x, int y) {
       break;
     case GameOverScreen:
     case GameCompleteScreen:
-      if (IsOverButton(kMainMenuButton)) {
+      if (IsOverButton(MainMenuButton)) {
         PlaySound(ClickSound, false);
         ReturnToMainMenu();
       }
-      if (IsOverButton(kPlayAgainButton)) {
+      if (IsOverButton(PlayAgainButton)) {
         ReplaceScreen(LevelIntro);
         StartGame(0);  // the same level, score 0
       }
@@ -114,11 +114,11 @@ void Game::OnLeftButtonUp(int x, int y) {
 }
 
 void Game::ReleaseMainMenu() {
-  for (int i : {kChoosePlayerButton, kStartGameButton, kHowToPlayButton, kOptionsButton}) {
+  for (int i : {ChoosePlayerButton, StartGameButton, HowToPlayButton, OptionsButton}) {
     S.MenuButtonState[i] = 0;
   }
-  if (IsOverButton(kChoosePlayerButton)) PushScreen(ChoosePlayerScreen);
-  if (IsOverButton(kStartGameButton)) {
+  if (IsOverButton(ChoosePlayerButton)) PushScreen(ChoosePlayerScreen);
+  if (IsOverButton(StartGameButton)) {
     if (std::strcmp(SelectedProgress(), "0") == 0) {
       PushScreen(LevelIntro);
       StartGame(1);
@@ -126,17 +126,17 @@ void Game::ReleaseMainMenu() {
       PushScreen(ChooseLevelScreen);
     }
   }
-  if (IsOverButton(kOptionsButton)) PushScreen(OptionsScreen);
-  if (IsOverButton(kHowToPlayButton)) {
+  if (IsOverButton(OptionsButton)) PushScreen(OptionsScreen);
+  if (IsOverButton(HowToPlayButton)) {
     PushScreen(HelpScreen);
     S.HelpScroll = 0;
     S.HelpKnobY = 102;
   }
   // Quit acts only on a release that follows a press on it; the choices release silently.
-  if (S.MenuButtonState[kQuitButton] == 0) {
+  if (S.MenuButtonState[QuitButton] == 0) {
     S.ClickSoundArmed = false;
-  } else if (IsOverButton(kQuitButton)) {
-    S.MenuButtonState[kQuitButton] = 0;
+  } else if (IsOverButton(QuitButton)) {
+    S.MenuButtonState[QuitButton] = 0;
     PushScreen(QuitDialog);
     DimBackBuffer();
   }
@@ -156,7 +156,7 @@ void Game::ReleaseMainMenu() {
 
 void Game::ReleaseDialog() {
   S.DialogButtonState[0] = S.DialogButtonState[1] = 0;
-  if (IsOverButton(kYesButton)) {
+  if (IsOverButton(YesButton)) {
     switch (S.ScreenId) {
       case NewPlayerDialog:
         if (S.NewPlayerName[0] != '\0') {
@@ -178,7 +178,7 @@ void Game::ReleaseDialog() {
         break;
     }
   }
-  if (IsOverButton(kNoButton)) {
+  if (IsOverButton(NoButton)) {
     bool fromGame = false;
     for (int i = 1; i <= S.StackTop; ++i) fromGame = fromGame || S.ScreenStack[i] == PlayScreen;
     if (fromGame) {

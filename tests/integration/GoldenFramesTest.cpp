@@ -195,7 +195,7 @@ class GoldenFramesTest : public GameFixture, public ::testing::WithParamInterfac
   void PlayFirstLevel(int mode) {
     ClickButton(mode);
     SetProgress(mode, s.Difficulty, "0");
-    ClickButton(kStartGameButton);
+    ClickButton(StartGameButton);
     ASSERT_EQ(s.ScreenId, LevelIntro);
     ASSERT_TRUE(RunUntilScreen(PlayScreen, 200));
   }
@@ -219,9 +219,9 @@ TEST_P(GoldenFramesTest, MainMenuOptionsCreditsAndHelp) {
   EnterMainMenu();
   Move(5, 5);
   Expect("main-menu");
-  MoveTo(kStartGameButton);
+  MoveTo(StartGameButton);
   Expect("main-menu-start-game-lit");
-  PressButton(kStartGameButton);
+  PressButton(StartGameButton);
   Expect("main-menu-start-game-pressed");
   Release(5, 5);
   ClickButton(2);  // Strategy
@@ -231,7 +231,7 @@ TEST_P(GoldenFramesTest, MainMenuOptionsCreditsAndHelp) {
   MoveTo(1);
   Expect("main-menu-action-lit-over-chosen-strategy");
 
-  ClickButton(kOptionsButton);
+  ClickButton(OptionsButton);
   Move(5, 5);
   Expect("options");
   MoveTo(25);
@@ -254,7 +254,7 @@ TEST_P(GoldenFramesTest, MainMenuOptionsCreditsAndHelp) {
   ClickButton(26);
   ASSERT_EQ(s.ScreenId, MainMenu);
 
-  ClickButton(kHowToPlayButton);
+  ClickButton(HowToPlayButton);
   ASSERT_EQ(s.ScreenId, HelpScreen);
   MoveTo(14);
   Expect("help-ok-lit");
@@ -269,7 +269,7 @@ TEST_P(GoldenFramesTest, MainMenuOptionsCreditsAndHelp) {
 
   // The display button rebuilds the display in the other form.
   ClickButton(14);
-  ClickButton(kOptionsButton);
+  ClickButton(OptionsButton);
   ClickButton(27);
   ASSERT_EQ(s.ScreenId, OptionsScreen);
   ASSERT_EQ(s.Windowed, !GetParam());
@@ -281,18 +281,18 @@ TEST_P(GoldenFramesTest, MainMenuOptionsCreditsAndHelp) {
 TEST_P(GoldenFramesTest, DialogsOverTheDarkenedScreens) {
   StartGame();
   EnterMainMenu();
-  PressButton(kQuitButton);
-  Release(CenterX(kQuitButton), CenterY(kQuitButton));
+  PressButton(QuitButton);
+  Release(CenterX(QuitButton), CenterY(QuitButton));
   ASSERT_EQ(s.ScreenId, QuitDialog);
   Expect("quit-dialog-over-main-menu");
-  MoveTo(kYesButton);
+  MoveTo(YesButton);
   Expect("quit-dialog-yes-lit");
-  PressButton(kNoButton);
+  PressButton(NoButton);
   Expect("quit-dialog-no-pressed");
-  Release(CenterX(kNoButton), CenterY(kNoButton));
+  Release(CenterX(NoButton), CenterY(NoButton));
   ASSERT_EQ(s.ScreenId, MainMenu);
 
-  ClickButton(kChoosePlayerButton);
+  ClickButton(ChoosePlayerButton);
   ClickButton(18);  // New player
   ASSERT_EQ(s.ScreenId, NewPlayerDialog);
   Move(5, 5);
@@ -300,13 +300,13 @@ TEST_P(GoldenFramesTest, DialogsOverTheDarkenedScreens) {
   for (int key : {'Z', 'O', 'E'}) Key(key);
   Steps(3);
   Expect("new-player-dialog-typed-name");
-  ClickButton(kYesButton);
+  ClickButton(YesButton);
   ASSERT_EQ(s.ScreenId, ChoosePlayerScreen);
   ClickButton(19);  // Delete player
   ASSERT_EQ(s.ScreenId, RemovePlayerDialog);
-  MoveTo(kNoButton);
+  MoveTo(NoButton);
   Expect("remove-player-dialog-over-player-list");
-  ClickButton(kYesButton);
+  ClickButton(YesButton);
   ASSERT_EQ(s.ScreenId, ChoosePlayerScreen);
   Move(5, 5);
   Expect("player-list-after-removing-the-first-player");
@@ -324,7 +324,7 @@ TEST_P(GoldenFramesTest, PlayerListScrolled) {
                          "GRETA", "HUGO", "IRMA", "JONAS", "KAI"};
   for (const char* name : names) game->AddPlayer(name);
   EnterMainMenu();
-  ClickButton(kChoosePlayerButton);
+  ClickButton(ChoosePlayerButton);
   ASSERT_EQ(s.ScreenId, ChoosePlayerScreen);
   MoveTo(18);
   Expect("player-list-new-player-lit");
@@ -354,7 +354,7 @@ TEST_P(GoldenFramesTest, LevelGrids) {
     ClickButton(grid.mode);
     ClickButton(3 + grid.difficulty);
     SetProgress(grid.mode, grid.difficulty, grid.reached);
-    ClickButton(kStartGameButton);
+    ClickButton(StartGameButton);
     ASSERT_EQ(s.ScreenId, ChooseLevelScreen) << grid.name;
     Move(50 * 3 + 95, 100);  // the fourth cell
     Expect(std::string(grid.name) + "-fourth-lit");
@@ -369,7 +369,7 @@ TEST_P(GoldenFramesTest, TopScoresOnEachTab) {
   StartGame();
   FillScoreTables();
   EnterMainMenu();
-  ClickButton(kOptionsButton);
+  ClickButton(OptionsButton);
   ClickButton(24);
   ASSERT_EQ(s.ScreenId, TopScoresScreen);
   Move(5, 5);
@@ -415,9 +415,9 @@ TEST_P(GoldenFramesTest, ResultsWithAndWithoutAnEleventhRow) {
     Move(5, 5);
     Expect(result.name);
   }
-  MoveTo(kMainMenuButton);
+  MoveTo(MainMenuButton);
   Expect("game-complete-results-main-menu-lit");
-  PressButton(kPlayAgainButton);
+  PressButton(PlayAgainButton);
   Expect("game-complete-results-play-again-pressed");
 }
 
@@ -426,7 +426,7 @@ TEST_P(GoldenFramesTest, ActionGameFromIntroToPause) {
   EnterMainMenu();
   ClickButton(1);  // Action
   SetProgress(kAction, 1, "0");
-  ClickButton(kStartGameButton);
+  ClickButton(StartGameButton);
   ASSERT_EQ(s.ScreenId, LevelIntro);
   Steps(25);  // the board rises 15 pixels a frame
   Expect("action-level-intro-board-arriving");
@@ -539,7 +539,7 @@ TEST_P(GoldenFramesTest, GameOverBouncesAndNoMovesPanel) {
   ClickButton(5);  // Normal
   WriteFile("Data\\1_2.txt", "1 2 1 2 2 2 3\n");
   SetProgress(kPuzzle, 2, "0");
-  ClickButton(kStartGameButton);
+  ClickButton(StartGameButton);
   Steps(24);
   Expect("puzzle-level-intro");
   ASSERT_TRUE(RunUntilScreen(PlayScreen, 100));

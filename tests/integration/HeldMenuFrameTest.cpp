@@ -58,8 +58,8 @@ TEST_F(HeldMenuFrameTest, TheWindowShowsTheFullDrawingWhateverChanges) {
     std::function<void()> change;
   } cases[] = {
       {"nothing", [] {}},
-      {"the pointer onto Start game", [&] { PointAtButton(kStartGameButton); }},
-      {"the pointer onto Quit", [&] { PointAtButton(kQuitButton); }},
+      {"the pointer onto Start game", [&] { PointAtButton(StartGameButton); }},
+      {"the pointer onto Quit", [&] { PointAtButton(QuitButton); }},
       {"the pointer within a button", [&] { PointAt(s.MouseX + 3, s.MouseY + 2); }},
       {"the pointer off the buttons", [&] { PointAt(600, 20); }},
       {"Strategy chosen", [&] { s.MenuButtonState[2] = 2; }},
@@ -88,7 +88,7 @@ TEST_F(HeldMenuFrameTest, AnUnchangedPassDrawsNothingAndAChangedOneDrawsAll) {
   game->Back()->SetPixel(0, 0, corner ^ 0x1Fu);
   Tick();
   EXPECT_EQ(game->Back()->Pixel(0, 0), corner ^ 0x1Fu) << "an unchanged pass draws nothing";
-  PointAtButton(kOptionsButton);
+  PointAtButton(OptionsButton);
   Tick();
   EXPECT_EQ(game->Back()->Pixel(0, 0), corner) << "a changed pass draws everything";
   s.AppActive = false;

@@ -21,13 +21,13 @@ class MenuFlowTest : public GameFixture {
 };
 
 TEST_F(MenuFlowTest, StartGameWithNoProgressStartsLevelOneAndWithProgressOpensTheGrid) {
-  ClickButton(kStartGameButton);
+  ClickButton(StartGameButton);
   EXPECT_EQ(s.ScreenId, LevelIntro);
   EXPECT_EQ(s.CurrentLevel, 1);
   EXPECT_EQ(s.StackTop, 2);
   game->ReturnToMainMenu();
   std::snprintf(s.Players[1].LevelProgress[game->ProgressFieldNumber()], kTextField, "3");
-  ClickButton(kStartGameButton);
+  ClickButton(StartGameButton);
   EXPECT_EQ(s.ScreenId, ChooseLevelScreen);
   // Cells 1 to 3 can be chosen; the lower 14 rows of a cell and locked cells do nothing.
   Press(50 * 3 + 95, 70 * 0 + 100);
@@ -58,13 +58,13 @@ TEST_F(MenuFlowTest, ModeAndDifficultyChoicesReleaseSilently) {
 }
 
 TEST_F(MenuFlowTest, QuitActsOnlyOnAReleaseAfterAPressOnIt) {
-  Press(CenterX(kQuitButton), CenterY(kQuitButton));
+  Press(CenterX(QuitButton), CenterY(QuitButton));
   Release(20, 20);
   EXPECT_EQ(s.ScreenId, MainMenu);
   Press(20, 20);
-  Release(CenterX(kQuitButton), CenterY(kQuitButton));
+  Release(CenterX(QuitButton), CenterY(QuitButton));
   EXPECT_EQ(s.ScreenId, QuitDialog) << "the press state stayed until a release over Quit";
-  ClickButton(kNoButton);
+  ClickButton(NoButton);
   EXPECT_EQ(s.ScreenId, MainMenu);
   EXPECT_EQ(s.StackTop, 1);
 }
@@ -75,12 +75,12 @@ TEST_F(MenuFlowTest, NewGameFromThePauseThenYesLeavesAOneEntryMenu) {
   EXPECT_EQ(s.ScreenId, PauseScreen);
   ClickButton(kFirstBorderButton + 1);  // New game
   EXPECT_EQ(s.ScreenId, NewGameDialog);
-  ClickButton(kYesButton);
+  ClickButton(YesButton);
   EXPECT_EQ(s.ScreenId, MainMenu);
   EXPECT_EQ(s.StackTop, 1);
-  Press(CenterX(kQuitButton), CenterY(kQuitButton));
-  Release(CenterX(kQuitButton), CenterY(kQuitButton));
-  ClickButton(kNoButton);
+  Press(CenterX(QuitButton), CenterY(QuitButton));
+  Release(CenterX(QuitButton), CenterY(QuitButton));
+  ClickButton(NoButton);
   EXPECT_EQ(s.ScreenId, MainMenu) << "not back to the abandoned game";
 }
 
@@ -89,7 +89,7 @@ TEST_F(MenuFlowTest, NoOnTheQuitDialogFromThePauseResumesPlayWithGameMusic) {
   ClickButton(kFirstBorderButton);
   ClickButton(kFirstBorderButton + 2);  // Quit
   EXPECT_EQ(s.ScreenId, QuitDialog);
-  ClickButton(kNoButton);
+  ClickButton(NoButton);
   EXPECT_EQ(s.ScreenId, PlayScreen);
   EXPECT_EQ(s.ScreenStack[s.StackTop], PlayScreen) << "the pause entry is gone";
   EXPECT_TRUE(platform.IsPlaying("Sound\\music2.wav"));
@@ -97,9 +97,9 @@ TEST_F(MenuFlowTest, NoOnTheQuitDialogFromThePauseResumesPlayWithGameMusic) {
 
 TEST_F(MenuFlowTest, YesOnTheQuitDialogSavesAndEnds) {
   s.DisplayReady = true;
-  Press(CenterX(kQuitButton), CenterY(kQuitButton));
-  Release(CenterX(kQuitButton), CenterY(kQuitButton));
-  ClickButton(kYesButton);
+  Press(CenterX(QuitButton), CenterY(QuitButton));
+  Release(CenterX(QuitButton), CenterY(QuitButton));
+  ClickButton(YesButton);
   EXPECT_TRUE(s.QuitRequested);
   EXPECT_TRUE(platform.Files().Exists("Data\\GameState.txt"));
 }
@@ -108,22 +108,22 @@ TEST_F(MenuFlowTest, PlayAgainRestartsTheLostLevelWithScoreZeroAndMainMenuClicks
   StartPlaying(kAction, 4);
   s.Score = 1234;
   game->ReplaceScreen(GameOverScreen);
-  ClickButton(kPlayAgainButton);
+  ClickButton(PlayAgainButton);
   EXPECT_EQ(s.ScreenId, LevelIntro);
   EXPECT_EQ(s.CurrentLevel, 4);
   EXPECT_EQ(s.Score, 0);
   game->ReplaceScreen(GameOverScreen);
   platform.ClearSoundCalls();
-  ClickButton(kMainMenuButton);
+  ClickButton(MainMenuButton);
   EXPECT_EQ(s.ScreenId, MainMenu);
   EXPECT_EQ(s.StackTop, 1);
   EXPECT_GE(PlayCount("Sound\\clik.wav"), 1);
 }
 
 TEST_F(MenuFlowTest, ButtonEdgesAreOutsideAndTheBorderButtonsHaveAMargin) {
-  const ButtonRect& start = kButtonTable[kStartGameButton];
-  Press(start.left, CenterY(kStartGameButton));
-  Release(start.left, CenterY(kStartGameButton));
+  const ButtonRect& start = kButtonTable[StartGameButton];
+  Press(start.left, CenterY(StartGameButton));
+  Release(start.left, CenterY(StartGameButton));
   EXPECT_EQ(s.ScreenId, MainMenu) << "the edge line is outside";
   StartPlaying(kAction);
   const ButtonRect& pause = kButtonTable[kFirstBorderButton];
@@ -137,7 +137,7 @@ TEST_F(MenuFlowTest, ButtonEdgesAreOutsideAndTheBorderButtonsHaveAMargin) {
 }
 
 TEST_F(MenuFlowTest, AReleaseOverAButtonClicksExactlyOnceAndHoveringNever) {
-  ClickButton(kOptionsButton);
+  ClickButton(OptionsButton);
   platform.ClearSoundCalls();
   MoveMouse(CenterX(26), CenterY(26));
   RunFrames(3);
@@ -150,11 +150,11 @@ TEST_F(MenuFlowTest, AReleaseOverAButtonClicksExactlyOnceAndHoveringNever) {
 }
 
 TEST_F(MenuFlowTest, HelpOptionsAndTheirSubScreensLeadBack) {
-  ClickButton(kHowToPlayButton);
+  ClickButton(HowToPlayButton);
   EXPECT_EQ(s.ScreenId, HelpScreen);
   ClickButton(14);
   EXPECT_EQ(s.ScreenId, MainMenu);
-  ClickButton(kOptionsButton);
+  ClickButton(OptionsButton);
   ClickButton(24);
   EXPECT_EQ(s.ScreenId, TopScoresScreen);
   EXPECT_EQ(s.ModeTab[s.GameMode], 2);
@@ -165,7 +165,7 @@ TEST_F(MenuFlowTest, HelpOptionsAndTheirSubScreensLeadBack) {
   ClickButton(31);
   ClickButton(26);
   EXPECT_EQ(s.ScreenId, MainMenu);
-  ClickButton(kChoosePlayerButton);
+  ClickButton(ChoosePlayerButton);
   EXPECT_EQ(s.ScreenId, ChoosePlayerScreen);
   ClickButton(17);
   EXPECT_EQ(s.ScreenId, MainMenu);

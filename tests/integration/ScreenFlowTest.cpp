@@ -119,37 +119,37 @@ TEST_F(ScreenFlowTest, ThePauseSilencesTheGameAndAnyClickOrPauseKeyResumesIt) {
 
 TEST_F(ScreenFlowTest, YesOnTheRemovePlayerDialogRemovesTheSelectedPlayerAndCloses) {
   game->AddPlayer("ANNA");  // ANNA first and selected, then PLAYER
-  ClickButton(kChoosePlayerButton);
+  ClickButton(ChoosePlayerButton);
   ASSERT_EQ(s.ScreenId, ChoosePlayerScreen);
   const int depth = s.StackTop;
   ClickButton(19);  // Delete player
   EXPECT_EQ(s.ScreenId, RemovePlayerDialog);
-  ClickButton(kNoButton);
+  ClickButton(NoButton);
   EXPECT_EQ(s.ScreenId, ChoosePlayerScreen);
   EXPECT_EQ(s.PlayerCount, 2);
   ClickButton(19);
-  ClickButton(kYesButton);
+  ClickButton(YesButton);
   EXPECT_EQ(s.ScreenId, ChoosePlayerScreen);
   EXPECT_EQ(s.StackTop, depth);
   ASSERT_EQ(s.PlayerCount, 1);
   EXPECT_STREQ(s.Players[1].Name, "PLAYER");
   // The last player stays.
   ClickButton(19);
-  ClickButton(kYesButton);
+  ClickButton(YesButton);
   EXPECT_EQ(s.ScreenId, ChoosePlayerScreen);
   EXPECT_EQ(s.PlayerCount, 1);
 }
 
 TEST_F(ScreenFlowTest, NewPlayerYesNeedsANameAndAddsItSelected) {
-  ClickButton(kChoosePlayerButton);
+  ClickButton(ChoosePlayerButton);
   ClickButton(18);  // New player
   ASSERT_EQ(s.ScreenId, NewPlayerDialog);
-  ClickButton(kYesButton);
+  ClickButton(YesButton);
   EXPECT_EQ(s.ScreenId, NewPlayerDialog) << "no name yet";
   EXPECT_EQ(s.PlayerCount, 1);
   Key('B');
   Key('O');
-  ClickButton(kYesButton);
+  ClickButton(YesButton);
   EXPECT_EQ(s.ScreenId, ChoosePlayerScreen);
   ASSERT_EQ(s.PlayerCount, 2);
   EXPECT_STREQ(s.Players[1].Name, "BO");
@@ -163,7 +163,7 @@ TEST_F(ScreenFlowTest, TheDisplayButtonSwitchesBetweenWindowAndFullScreen) {
   OpenDisplay(true);
   game->ReturnToMainMenu();
   s.FirstInitPending = false;
-  ClickButton(kOptionsButton);
+  ClickButton(OptionsButton);
   ASSERT_EQ(s.ScreenId, OptionsScreen);
   // Anywhere on the button's picture, which stands at 244, 342 (147 x 64).
   struct Case {
@@ -184,7 +184,7 @@ TEST_F(ScreenFlowTest, PlayAgainAndMainMenuFromTheResultsKeepTheStackShallow) {
   const int depth = s.StackTop;
   for (int round = 0; round < 3; ++round) {
     game->ReplaceScreen(GameOverScreen);
-    ClickButton(kPlayAgainButton);
+    ClickButton(PlayAgainButton);
     EXPECT_EQ(s.StackTop, depth) << "round " << round;
     EXPECT_EQ(s.CurrentLevel, 3);
     ASSERT_TRUE(RunUntil([&] { return s.ScreenId == PlayScreen; }, 100));
@@ -226,7 +226,7 @@ TEST_F(ScreenFlowTest, TopScoresOpenOnTheTabOfTheChosenMode) {
   for (int mode = 1; mode <= 3; ++mode) {
     game->ReturnToMainMenu();
     ClickButton(mode);
-    ClickButton(kOptionsButton);
+    ClickButton(OptionsButton);
     ClickButton(24);
     ASSERT_EQ(s.ScreenId, TopScoresScreen);
     for (int tab = 1; tab <= 3; ++tab) EXPECT_EQ(s.ModeTab[tab], tab == mode ? 2 : 0) << mode;
@@ -265,7 +265,7 @@ TEST_F(ScreenFlowTest, EveryReachedCellOfTheLevelGridStartsItsLevelFromItsUpperP
                {49, 25, 60, false}};
   for (const Case& c : cases) {
     game->ReturnToMainMenu();
-    ClickButton(kStartGameButton);
+    ClickButton(StartGameButton);
     ASSERT_EQ(s.ScreenId, ChooseLevelScreen);
     const int x = 50 * (c.cell % 10) + 70 + c.dx;
     const int y = 70 * (c.cell / 10) + 80 + c.dy;
