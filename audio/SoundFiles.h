@@ -4,7 +4,9 @@
 
 namespace quellmar {
 
-// The sound files by slot; slot 2 stays empty.
+constexpr int kEmptySoundSlot = 2;
+
+// The sound files by slot; the empty slot has none.
 inline constexpr const char* kSoundFiles[kSoundSlots] = {
     "Sound\\music1.wav", "Sound\\music2.wav", nullptr,           "Sound\\clik.wav",
     "Sound\\sharik.wav", "Sound\\loose.wav",  "Sound\\win.wav",  "Sound\\bomb.wav",
