@@ -170,7 +170,9 @@ void Game::UpdateBoard() {
           S.StoneAccumulator += LevelValue(StoneRateField);
           S.RowsLeft -= 1;
           if (S.HintFirstMove) S.HintCol -= 1;
-          if (S.GameMode == kAction) S.TickInterval -= ScaledTickDelay(LevelValue(TickDelayStepField));
+          if (S.GameMode == kAction) {
+            S.TickInterval -= ScaledTickDelay(LevelValue(TickDelayStepField));
+          }
           if (S.TickInterval < 1) S.TickInterval = 1;
           if (S.GameMode == kStrategy) {
             S.MovesPerRowHundredths -= LevelValue(MovesPerRowStepField);
