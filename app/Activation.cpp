@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameTimers.h"
 
 namespace quellmar {
 
@@ -16,7 +17,7 @@ void Game::OnActivateApp(bool active) {
     // Escape comes here before it asks for the minimise, which a desktop may refuse (no
     // window manager, a tiling desktop): unless the system soon reports the window minimised
     // or in the background, the game comes back on its pause screen instead of freezing.
-    P.SetTimer(7, 250);
+    P.SetTimer(ForegroundCheckTimer, 250);
   }
 }
 
@@ -24,12 +25,12 @@ void Game::OnActivateApp(bool active) {
 // until it comes back.
 void Game::OnSystemDeactivate() {
   OnActivateApp(false);
-  P.KillTimer(7);
+  P.KillTimer(ForegroundCheckTimer);
 }
 
 void Game::OnForegroundCheck() {
   if (!S.AppActive) OnActivateApp(true);
-  P.KillTimer(7);
+  P.KillTimer(ForegroundCheckTimer);
 }
 
 void Game::ResumeMusic() {

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/Game.h"
+#include "app/GameTimers.h"
 
 namespace quellmar {
 
@@ -154,7 +155,7 @@ bool Game::FrameTick() {
   if (S.ScreenId == LoadingScreen) {
     LoadAllImages();
     ReplaceScreen(StartScreen);
-    P.SetTimer(6, 5000);
+    P.SetTimer(StartScreenTimer, 5000);
   }
   return false;
 }

@@ -40,7 +40,7 @@ void Game::StopSound(int soundId) {
 
 void Game::StopAllSounds() {
   for (int id = 0; id < kSoundSlots; ++id) {
-    if (id != 2) StopSound(id);
+    if (id != kEmptySoundSlot) StopSound(id);
   }
 }
 

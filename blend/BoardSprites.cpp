@@ -4,12 +4,12 @@
 #include "app/Game.h"
 #include "blend/Sheets.h"
 #include "blend/SpriteCopy.h"
+#include "rules/BoardGeometry.h"
 
 namespace quellmar {
 
 namespace {
 
-constexpr int kFirstPlainSpecial = 16;
 constexpr int kLitFrames = 10 * kSpriteSize;  // colour columns of the marked bomb frames
 
 // A 30 x 30 piece mixed with the board picture and kept in FrameCopy.
@@ -38,7 +38,7 @@ struct BombFrame {
 };
 
 BombFrame SpecialFrame(int value, int state, int sparkleFrame) {
-  if (value >= kFirstPlainSpecial) {
+  if (IsPlainSpecial(value)) {
     return {kLitFrames, kSpriteSize * (value - kFirstPlainSpecial), 0};
   }
   const int frame = kSpriteSize * sparkleFrame;
@@ -57,7 +57,7 @@ PiecePosition PieceAt(const GameState& s, int row, int column) {
               s.ShakeY[row][column] - s.GameOverLift};
 }
 
-constexpr int kHiddenBelow = 450;  // whole pieces only while the board rises into view
+constexpr int kHiddenBelow = kBoardBottom;  // whole pieces only while the board rises into view
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void Game::DrawBoardGems() {
     for (int column = 0; column < kBoardSize; ++column) {
       const int value = S.Cell(row, column);
       const int state = S.State(row, column);
-      if (value < 0 || value > kStone || state < 0) continue;
+      if (!IsGemOrStone(value) || state < 0) continue;
       const auto [x, y] = PieceAt(S, row, column);
       if (y >= kHiddenBelow) continue;
       const int band = kSpriteSize * value;
@@ -98,7 +98,7 @@ void Game::DrawBoardSpecials() {
     for (int column = 0; column < kBoardSize; ++column) {
       const int value = S.Cell(row, column);
       const int state = S.State(row, column);
-      if (value < kFirstRemover || value > kLastSpecial || state < 0) continue;
+      if (!IsSpecial(value) || state < 0) continue;
       const auto [x, y] = PieceAt(S, row, column);
       if (y >= kHiddenBelow) continue;
       if (state >= 2) {
@@ -120,11 +120,11 @@ void Game::DrawWaitingRow() {
   const int y = 4 * S.DropStage - 2;
   for (int cell = 1; cell <= kBoardSize; ++cell) {
     const int value = S.WaitingRow[cell];
-    const int x = 190 + kSpriteSize * (cell - 1);
-    if (value >= 0 && value < kFirstRemover) {
+    const int x = CellLeft(cell - 1);
+    if (IsGemOrStone(value)) {
       screen.Draw(BoardPiece(S.Sheets[GemSheet], 0, kSpriteSize * value, 0, x, y,
                              AlphaBlank(GemSheet), AlphaReference(GemSheet)));
-    } else if (value >= kFirstRemover && value <= kLastSpecial) {
+    } else if (IsSpecial(value)) {
       const BombFrame bomb = SpecialFrame(value, 0, S.SparkleFrame);
       screen.Draw(BoardPiece(S.Sheets[BombSheet], bomb.colourX, bomb.colourY, bomb.alphaX, x,
                              y, AlphaBlank(BombSheet), AlphaReference(BombSheet)));
@@ -142,10 +142,10 @@ void Game::DrawBoardTopShade() {
                .colourY = 30,
                .alphaX = 0,
                .alphaY = 30,
-               .width = 420,
-               .height = 30,
-               .screenX = 190,
-               .screenY = 30,
+               .width = kBoardPixels,
+               .height = kCellSize,
+               .screenX = kBoardLeft,
+               .screenY = kBoardTop,
                .alphaIsWeight = true,
                .repeatColumn = true,
                .backdrop = BackdropSource::FrameCopy,

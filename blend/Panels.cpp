@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "blend/Sheets.h"
 #include "blend/SpriteCopy.h"
+#include "display/ImageIds.h"
 
 namespace quellmar {
 
@@ -84,13 +85,15 @@ void Game::DrawCredits(int offset) {
 }
 
 void Game::DrawResultPicture(int kind) {
-  static constexpr int kResultImages[] = {37, 38, 57, 67};
+  static constexpr int kResultImages[] = {LevelUpPictureImage, GameOverPictureImage,
+                                          NoMovesPictureImage, GameCompletePictureImage};
   if (kind < 1 || kind > 4) return;
   DrawImage(250, 140, kResultImages[kind - 1], 0, plat::Rect{0, 0, 300, 200});
 }
 
 void Game::DrawWarningPicture(int kind) {
-  static constexpr int kWarningImages[] = {19, 20, 21, 124};
+  static constexpr int kWarningImages[] = {NewGameWarningImage, RemovePlayerWarningImage,
+                                           QuitWarningImage, NewPlayerWarningImage};
   if (kind < 1 || kind > 4) return;
   DrawImage(170, 140, kWarningImages[kind - 1], 0, plat::Rect{0, 0, 300, 200});
 }

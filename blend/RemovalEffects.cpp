@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "blend/Sheets.h"
 #include "blend/SpriteCopy.h"
+#include "rules/BoardGeometry.h"
 
 namespace quellmar {
 
@@ -21,10 +22,6 @@ constexpr uint32_t kSweepLife = 260;
 constexpr uint32_t kBlastLife = 300;
 constexpr int kShardsPerCell = 7;
 constexpr int kFirstState = 3;  // the state a removed cell has after its first frame
-constexpr int kPlainSpecial = 16;
-
-// The board's square: the light stays on it.
-constexpr int kBoardLeft = 190, kBoardTop = 30, kBoardRight = 610, kBoardBottom = 450;
 
 uint32_t Hash(uint32_t value) {
   value ^= value >> 16;
@@ -263,10 +260,10 @@ void Game::NoteRemovals() {
       const int value = S.Cell(row, column);
       const auto [x, y] = CentreOf(S, row, column);
       const uint32_t seed = Hash(now * 197u + static_cast<uint32_t>(row * kBoardSize + column));
-      if (value >= 0 && value <= kStone) {
+      if (IsGemOrStone(value)) {
         add({.Kind = ShardsEffect, .Start = now, .X = x, .Y = y, .Light = lightOf(value),
              .Seed = seed});
-      } else if (value >= kFirstRemover && value < kAreaBomb) {
+      } else if (IsColourRemover(value)) {
         // A sweep to every gem of the remover's colour that goes with it.
         const int colour = value - kFirstRemover;
         for (int r = 0; r < kBoardSize; ++r) {
@@ -279,10 +276,10 @@ void Game::NoteRemovals() {
         }
         add({.Kind = BlastEffect, .Start = now, .X = x, .Y = y, .Reach = 24,
              .Light = lightOf(colour), .Seed = seed});
-      } else if (value >= kAreaBomb && value <= kLastSpecial) {
+      } else if (value == kAreaBomb || IsPlainSpecial(value)) {
         const int reach = value == kAreaBomb ? 4 * kSpriteSize + kSpriteSize / 2 : kSpriteSize;
         add({.Kind = BlastEffect, .Start = now, .X = x, .Y = y, .Reach = reach,
-             .Light = value >= kPlainSpecial ? 0xFFE0A0u : 0xFFC060u, .Seed = seed});
+             .Light = IsPlainSpecial(value) ? 0xFFE0A0u : 0xFFC060u, .Seed = seed});
       }
     }
   }

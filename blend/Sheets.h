@@ -5,12 +5,14 @@
 namespace quellmar {
 
 enum SheetNumber : int {
+  BoardBackdropSheet = 0,  // no plane: the loading step that fills the board's backdrop
   GemSheet = 1,
   FontSheet = 2,
   CreditsSheet = 4,
   DigitSheet = 5,
   HintBubbleSheet = 6,
   BombSheet = 7,
+  BorderSheet = 10,  // the border's colours; no alpha plane
   ShadeSheet = 11,
   BoomSheet = 12,
   ClearBonusSheet = 14,

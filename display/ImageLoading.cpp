@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "blend/FrameCopy.h"
 #include "display/SheetSteps.h"
+#include "rules/BoardGeometry.h"
 
 namespace quellmar {
 
@@ -16,13 +17,13 @@ void Game::LoadAllImages() {
   for (int id = 0; id < kImageCount; ++id) LoadImageById(id);
   for (const SheetStep& step : kSheetSteps) {
     ExtractPixels(step.colourId, step.sheet, step.width, step.height,
-                  step.sheet == 0 ? kBackdrop : kColourPlane);
-    if (step.maskId >= 0) {
+                  step.sheet == BoardBackdropSheet ? kBackdrop : kColourPlane);
+    if (step.maskId != kNoMask) {
       ExtractPixels(step.maskId, step.sheet, step.maskWidth, step.maskHeight, kAlphaPlane);
     }
     if (step.release) {
       ImageSurfaces[step.colourId].reset();
-      if (step.maskId >= 0) ImageSurfaces[step.maskId].reset();
+      if (step.maskId != kNoMask) ImageSurfaces[step.maskId].reset();
     }
   }
 }
@@ -79,7 +80,7 @@ void Game::ExtractPixels(int imageId, int sheet, int width, int height, int mode
       } else if (mode == kAlphaPlane) {
         target.Alpha[static_cast<size_t>(x) * height + y] = static_cast<uint8_t>(p & 0xFF);
       } else {
-        S.BoardBackdrop[static_cast<size_t>(x + 190) * kFrameHeight + (y + 30)] = p;
+        S.BoardBackdrop[static_cast<size_t>(x + kBoardLeft) * kFrameHeight + (y + kBoardTop)] = p;
       }
     }
   }
@@ -90,8 +91,8 @@ void Game::LoadLevelBackground(int number) {
   char path[64];
   std::snprintf(path, sizeof path, "Images\\Backgrounds\\%d.jpg", number);
   S.CurrentBackground = number;
-  ImageSurfaces[7] = P.LoadJpeg(path, S.BitsPerPixel);
-  ExtractPixels(7, 0, 420, 420, kBackdrop);
+  ImageSurfaces[LevelBackgroundImage] = P.LoadJpeg(path, S.BitsPerPixel);
+  ExtractPixels(LevelBackgroundImage, BoardBackdropSheet, kBoardPixels, kBoardPixels, kBackdrop);
 }
 
 // The bar grows under the start picture, drawn straight onto the visible surface from the

@@ -1,162 +1,192 @@
 #include "display/ImageTable.h"
 
+#include <iterator>
+
 namespace quellmar {
 
-const char* const kImageTable[kImageCount] = {
-    "Images\\Diamond\\RuneMove.bmp",  // 0
-    "Images\\Menu\\Menu.bmp",  // 1
-    "Images\\Menu\\ChoosePlayerL.jpg",  // 2
-    "Images\\Menu\\ActionL.jpg",  // 3
-    "Images\\Menu\\StrategyL.jpg",  // 4
-    "Images\\Menu\\PuzzleL.jpg",  // 5
-    "Images\\Menu\\EasyL.jpg",  // 6
-    "Images\\Backgrounds\\1.jpg",  // 7
-    "Images\\Credits\\3.jpg",  // 8
-    "Images\\Border\\Border.bmp",  // 9
-    "Images\\Menu\\NormalL.jpg",  // 10
-    "Images\\Menu\\HardL.jpg",  // 11
-    "Images\\Menu\\StartGameL.jpg",  // 12
-    "Images\\Menu\\HowToPlayL.jpg",  // 13
-    "Images\\Help\\1.jpg",  // 14
-    "Images\\Help\\2.bmp",  // 15
-    "Images\\Options\\WindowMode.jpg",  // 16
-    "Images\\Diamond\\1.bmp",  // 17
-    "Images\\Diamond\\2.bmp",  // 18
-    "Images\\Warnings\\NewGame.jpg",  // 19
-    "Images\\Warnings\\RemovePlayer.jpg",  // 20
-    "Images\\Warnings\\Quit.jpg",  // 21
-    "Images\\ChoosePlayer\\ChoosePlayer.jpg",  // 22
-    "Images\\Letters\\1.bmp",  // 23
-    "Images\\Letters\\2.bmp",  // 24
-    "Images\\Menu\\OptionsL.jpg",  // 25
-    "Images\\Options\\Options.jpg",  // 26
-    "Images\\Options\\WindowModeL.jpg",  // 27
-    "Images\\Options\\WindowModeP.jpg",  // 28
-    "Images\\TopScores\\TopScores.jpg",  // 29
-    "Images\\GameOver\\LineL.jpg",  // 30
-    "Images\\Credits\\1.bmp",  // 31
-    "Images\\Credits\\2.bmp",  // 32
-    "Images\\Pause\\1.bmp",  // 33
-    "Images\\Menu\\QuitL.jpg",  // 34
-    "Images\\Digits\\1.bmp",  // 35
-    "Images\\Digits\\2.bmp",  // 36
-    "Images\\LevelUp\\level_up.jpg",  // 37
-    "Images\\LevelUp\\game_over.jpg",  // 38
-    "Images\\GameOver\\GameOver.jpg",  // 39
-    "Images\\GameOver\\GameComplete.jpg",  // 40
-    "Images\\Hints\\1.bmp",  // 41
-    "Images\\Hints\\2.bmp",  // 42
-    "Images\\Bomb\\1.bmp",  // 43
-    "Images\\Bomb\\2.bmp",  // 44
-    "Images\\Menu\\ChoosePlayerP.jpg",  // 45
-    "Images\\Menu\\StartGameP.jpg",  // 46
-    "Images\\Menu\\HowToPlayP.jpg",  // 47
-    "Images\\Menu\\OptionsP.jpg",  // 48
-    "Images\\Menu\\QuitP.jpg",  // 49
-    "Images\\ChooseLevel\\1.jpg",  // 50
-    "Images\\Screen\\1.bmp",  // 51
-    "Images\\Screen\\2.bmp",  // 52
-    "Images\\Boom\\1.bmp",  // 53
-    "Images\\Boom\\2.bmp",  // 54
-    "Images\\Digits\\3.bmp",  // 55
-    "Images\\Digits\\4.bmp",  // 56
-    "Images\\LevelUp\\no_movies.jpg",  // 57
-    "Images\\Hints\\3.bmp",  // 58
-    "Images\\Hints\\4.bmp",  // 59
-    "Images\\Diamond\\RuneMoveMask.bmp",  // 60
-    "Images\\Border\\PauseL.jpg",  // 61
-    "Images\\Border\\NewGameL.jpg",  // 62
-    "Images\\Border\\QuitL.jpg",  // 63
-    "Images\\Border\\PauseP.jpg",  // 64
-    "Images\\Border\\NewGameP.jpg",  // 65
-    "Images\\Border\\QuitP.jpg",  // 66
-    "Images\\LevelUp\\game_complete.jpg",  // 67
-    "Images\\Border\\Archimage.jpg",  // 68
-    "Images\\Border\\Mage.jpg",  // 69
-    "Images\\Border\\Enchanter.jpg",  // 70
-    "Images\\Border\\King.jpg",  // 71
-    "Images\\Border\\Prince.jpg",  // 72
-    "Images\\Border\\Lord.jpg",  // 73
-    "Images\\Border\\Duke.jpg",  // 74
-    "Images\\Border\\Knight.jpg",  // 75
-    "Images\\Border\\Merchant.jpg",  // 76
-    "Images\\Border\\Citizen.jpg",  // 77
-    "Images\\Rank\\Archimage.jpg",  // 78
-    "Images\\Rank\\Mage.jpg",  // 79
-    "Images\\Rank\\Enchanter.jpg",  // 80
-    "Images\\Rank\\King.jpg",  // 81
-    "Images\\Rank\\Prince.jpg",  // 82
-    "Images\\Rank\\Lord.jpg",  // 83
-    "Images\\Rank\\Duke.jpg",  // 84
-    "Images\\Rank\\Knight.jpg",  // 85
-    "Images\\Rank\\Merchant.jpg",  // 86
-    "Images\\Rank\\Citizen.jpg",  // 87
-    "Images\\Rank\\Peasant.jpg",  // 88
-    "Images\\Rank\\OkL.jpg",  // 89
-    "Images\\Rank\\OkP.jpg",  // 90
-    "Images\\Menu\\ActionS.jpg",  // 91
-    "Images\\Menu\\StrategyS.jpg",  // 92
-    "Images\\Menu\\PuzzleS.jpg",  // 93
-    "Images\\Menu\\EasyS.jpg",  // 94
-    "Images\\Menu\\NormalS.jpg",  // 95
-    "Images\\Menu\\HardS.jpg",  // 96
-    "Images\\Credits\\OkL.jpg",  // 97
-    "Images\\Credits\\OkP.jpg",  // 98
-    "Images\\ChoosePlayer\\LineLight.jpg",  // 99
-    "Images\\ChoosePlayer\\OkL.jpg",  // 100
-    "Images\\ChoosePlayer\\NewPlayerL.jpg",  // 101
-    "Images\\ChoosePlayer\\DeletePlayerL.jpg",  // 102
-    "Images\\ChoosePlayer\\ArrowUpL.jpg",  // 103
-    "Images\\ChoosePlayer\\ArrowDownL.jpg",  // 104
-    "Images\\ChoosePlayer\\OkP.jpg",  // 105
-    "Images\\ChoosePlayer\\NewPlayerP.jpg",  // 106
-    "Images\\ChoosePlayer\\DeletePlayerP.jpg",  // 107
-    "Images\\ChoosePlayer\\ArrowUpP.jpg",  // 108
-    "Images\\ChoosePlayer\\ArrowDownP.jpg",  // 109
-    "Images\\Help\\OkL.jpg",  // 110
-    "Images\\Help\\ArrowUpL.jpg",  // 111
-    "Images\\Help\\ArrowDownL.jpg",  // 112
-    "Images\\Help\\OkP.jpg",  // 113
-    "Images\\Help\\ArrowUpP.jpg",  // 114
-    "Images\\Help\\ArrowDownP.jpg",  // 115
-    "Images\\Options\\TopScoresL.jpg",  // 116
-    "Images\\Options\\CreditsL.jpg",  // 117
-    "Images\\Options\\OkL.jpg",  // 118
-    "Images\\Options\\FullScreenL.jpg",  // 119
-    "Images\\Options\\TopScoresP.jpg",  // 120
-    "Images\\Options\\CreditsP.jpg",  // 121
-    "Images\\Options\\OkP.jpg",  // 122
-    "Images\\Options\\FullScreenP.jpg",  // 123
-    "Images\\Warnings\\NewPlayer.jpg",  // 124
-    "Images\\Warnings\\YesG.jpg",  // 125
-    "Images\\Warnings\\YesL.jpg",  // 126
-    "Images\\Warnings\\NoL.jpg",  // 127
-    "Images\\Warnings\\YesP.jpg",  // 128
-    "Images\\Warnings\\NoP.jpg",  // 129
-    "Images\\TopScores\\Archimage.jpg",  // 130
-    "Images\\TopScores\\Mage.jpg",  // 131
-    "Images\\TopScores\\Enchanter.jpg",  // 132
-    "Images\\TopScores\\King.jpg",  // 133
-    "Images\\TopScores\\Prince.jpg",  // 134
-    "Images\\TopScores\\Lord.jpg",  // 135
-    "Images\\TopScores\\Duke.jpg",  // 136
-    "Images\\TopScores\\Knight.jpg",  // 137
-    "Images\\TopScores\\Merchant.jpg",  // 138
-    "Images\\TopScores\\Citizen.jpg",  // 139
-    "Images\\TopScores\\Peasant.jpg",  // 140
-    "Images\\GameOver\\MainMenuL.jpg",  // 141
-    "Images\\GameOver\\PlayAgainL.jpg",  // 142
-    "Images\\GameOver\\MainMenuP.jpg",  // 143
-    "Images\\GameOver\\PlayAgainP.jpg",  // 144
-    "Images\\GameOver\\Strategy.jpg",  // 145
-    "Images\\GameOver\\Puzzle.jpg",  // 146
-    "Images\\Pause\\PauseFon.jpg",  // 147
-    "Images\\TopScores\\BackL.jpg",  // 148
-    "Images\\TopScores\\BackP.jpg",  // 149
-    "Images\\TopScores\\Action.jpg",  // 150
-    "Images\\TopScores\\Stategy.jpg",  // 151
-    "Images\\TopScores\\Puzzle.jpg",  // 152
+namespace {
+
+struct NamedPath {
+  int id;
+  const char* path;
 };
+
+// One row per ImageId, in id order.
+constexpr NamedPath kImagePaths[] = {
+    {RuneColourImage, "Images\\Diamond\\RuneMove.bmp"},
+    {MenuBackgroundImage, "Images\\Menu\\Menu.bmp"},
+    {ChoosePlayerLitImage, "Images\\Menu\\ChoosePlayerL.jpg"},
+    {ActionLitImage, "Images\\Menu\\ActionL.jpg"},
+    {StrategyLitImage, "Images\\Menu\\StrategyL.jpg"},
+    {PuzzleLitImage, "Images\\Menu\\PuzzleL.jpg"},
+    {EasyLitImage, "Images\\Menu\\EasyL.jpg"},
+    {LevelBackgroundImage, "Images\\Backgrounds\\1.jpg"},
+    {CreditsBackgroundImage, "Images\\Credits\\3.jpg"},
+    {BorderImage, "Images\\Border\\Border.bmp"},
+    {NormalLitImage, "Images\\Menu\\NormalL.jpg"},
+    {HardLitImage, "Images\\Menu\\HardL.jpg"},
+    {StartGameLitImage, "Images\\Menu\\StartGameL.jpg"},
+    {HowToPlayLitImage, "Images\\Menu\\HowToPlayL.jpg"},
+    {HelpTextImage, "Images\\Help\\1.jpg"},
+    {HelpBackgroundImage, "Images\\Help\\2.bmp"},
+    {WindowModeLabelImage, "Images\\Options\\WindowMode.jpg"},
+    {GemColourImage, "Images\\Diamond\\1.bmp"},
+    {GemMaskImage, "Images\\Diamond\\2.bmp"},
+    {NewGameWarningImage, "Images\\Warnings\\NewGame.jpg"},
+    {RemovePlayerWarningImage, "Images\\Warnings\\RemovePlayer.jpg"},
+    {QuitWarningImage, "Images\\Warnings\\Quit.jpg"},
+    {ChoosePlayerBackgroundImage, "Images\\ChoosePlayer\\ChoosePlayer.jpg"},
+    {FontColourImage, "Images\\Letters\\1.bmp"},
+    {FontMaskImage, "Images\\Letters\\2.bmp"},
+    {OptionsLitImage, "Images\\Menu\\OptionsL.jpg"},
+    {OptionsBackgroundImage, "Images\\Options\\Options.jpg"},
+    {WindowModeLitImage, "Images\\Options\\WindowModeL.jpg"},
+    {WindowModePressedImage, "Images\\Options\\WindowModeP.jpg"},
+    {TopScoresBackgroundImage, "Images\\TopScores\\TopScores.jpg"},
+    {ResultsLineImage, "Images\\GameOver\\LineL.jpg"},
+    {CreditsColourImage, "Images\\Credits\\1.bmp"},
+    {CreditsMaskImage, "Images\\Credits\\2.bmp"},
+    {PauseAnimationImage, "Images\\Pause\\1.bmp"},
+    {QuitLitImage, "Images\\Menu\\QuitL.jpg"},
+    {DigitColourImage, "Images\\Digits\\1.bmp"},
+    {DigitMaskImage, "Images\\Digits\\2.bmp"},
+    {LevelUpPictureImage, "Images\\LevelUp\\level_up.jpg"},
+    {GameOverPictureImage, "Images\\LevelUp\\game_over.jpg"},
+    {GameOverBackgroundImage, "Images\\GameOver\\GameOver.jpg"},
+    {GameCompleteBackgroundImage, "Images\\GameOver\\GameComplete.jpg"},
+    {HintBubbleColourImage, "Images\\Hints\\1.bmp"},
+    {HintBubbleMaskImage, "Images\\Hints\\2.bmp"},
+    {BombColourImage, "Images\\Bomb\\1.bmp"},
+    {BombMaskImage, "Images\\Bomb\\2.bmp"},
+    {ChoosePlayerPressedImage, "Images\\Menu\\ChoosePlayerP.jpg"},
+    {StartGamePressedImage, "Images\\Menu\\StartGameP.jpg"},
+    {HowToPlayPressedImage, "Images\\Menu\\HowToPlayP.jpg"},
+    {OptionsPressedImage, "Images\\Menu\\OptionsP.jpg"},
+    {QuitPressedImage, "Images\\Menu\\QuitP.jpg"},
+    {ChooseLevelBackgroundImage, "Images\\ChooseLevel\\1.jpg"},
+    {ShadeColourImage, "Images\\Screen\\1.bmp"},
+    {ShadeMaskImage, "Images\\Screen\\2.bmp"},
+    {BoomColourImage, "Images\\Boom\\1.bmp"},
+    {BoomMaskImage, "Images\\Boom\\2.bmp"},
+    {UnusedDigitColourImage, "Images\\Digits\\3.bmp"},
+    {UnusedDigitMaskImage, "Images\\Digits\\4.bmp"},
+    {NoMovesPictureImage, "Images\\LevelUp\\no_movies.jpg"},
+    {ClearBonusColourImage, "Images\\Hints\\3.bmp"},
+    {ClearBonusMaskImage, "Images\\Hints\\4.bmp"},
+    {RuneMaskImage, "Images\\Diamond\\RuneMoveMask.bmp"},
+    {PauseButtonLitImage, "Images\\Border\\PauseL.jpg"},
+    {NewGameButtonLitImage, "Images\\Border\\NewGameL.jpg"},
+    {QuitGameButtonLitImage, "Images\\Border\\QuitL.jpg"},
+    {PauseButtonPressedImage, "Images\\Border\\PauseP.jpg"},
+    {NewGameButtonPressedImage, "Images\\Border\\NewGameP.jpg"},
+    {QuitGameButtonPressedImage, "Images\\Border\\QuitP.jpg"},
+    {GameCompletePictureImage, "Images\\LevelUp\\game_complete.jpg"},
+    {BadgeImage(1), "Images\\Border\\Archimage.jpg"},
+    {BadgeImage(2), "Images\\Border\\Mage.jpg"},
+    {BadgeImage(3), "Images\\Border\\Enchanter.jpg"},
+    {BadgeImage(4), "Images\\Border\\King.jpg"},
+    {BadgeImage(5), "Images\\Border\\Prince.jpg"},
+    {BadgeImage(6), "Images\\Border\\Lord.jpg"},
+    {BadgeImage(7), "Images\\Border\\Duke.jpg"},
+    {BadgeImage(8), "Images\\Border\\Knight.jpg"},
+    {BadgeImage(9), "Images\\Border\\Merchant.jpg"},
+    {BadgeImage(10), "Images\\Border\\Citizen.jpg"},
+    {RankAnnouncementImage(1), "Images\\Rank\\Archimage.jpg"},
+    {RankAnnouncementImage(2), "Images\\Rank\\Mage.jpg"},
+    {RankAnnouncementImage(3), "Images\\Rank\\Enchanter.jpg"},
+    {RankAnnouncementImage(4), "Images\\Rank\\King.jpg"},
+    {RankAnnouncementImage(5), "Images\\Rank\\Prince.jpg"},
+    {RankAnnouncementImage(6), "Images\\Rank\\Lord.jpg"},
+    {RankAnnouncementImage(7), "Images\\Rank\\Duke.jpg"},
+    {RankAnnouncementImage(8), "Images\\Rank\\Knight.jpg"},
+    {RankAnnouncementImage(9), "Images\\Rank\\Merchant.jpg"},
+    {RankAnnouncementImage(10), "Images\\Rank\\Citizen.jpg"},
+    {UnusedRankAnnouncementImage, "Images\\Rank\\Peasant.jpg"},
+    {RankOkLitImage, "Images\\Rank\\OkL.jpg"},
+    {RankOkPressedImage, "Images\\Rank\\OkP.jpg"},
+    {ActionChosenImage, "Images\\Menu\\ActionS.jpg"},
+    {StrategyChosenImage, "Images\\Menu\\StrategyS.jpg"},
+    {PuzzleChosenImage, "Images\\Menu\\PuzzleS.jpg"},
+    {EasyChosenImage, "Images\\Menu\\EasyS.jpg"},
+    {NormalChosenImage, "Images\\Menu\\NormalS.jpg"},
+    {HardChosenImage, "Images\\Menu\\HardS.jpg"},
+    {CreditsOkLitImage, "Images\\Credits\\OkL.jpg"},
+    {CreditsOkPressedImage, "Images\\Credits\\OkP.jpg"},
+    {PlayerHighlightImage, "Images\\ChoosePlayer\\LineLight.jpg"},
+    {PlayerOkLitImage, "Images\\ChoosePlayer\\OkL.jpg"},
+    {NewPlayerLitImage, "Images\\ChoosePlayer\\NewPlayerL.jpg"},
+    {DeletePlayerLitImage, "Images\\ChoosePlayer\\DeletePlayerL.jpg"},
+    {PlayerUpLitImage, "Images\\ChoosePlayer\\ArrowUpL.jpg"},
+    {PlayerDownLitImage, "Images\\ChoosePlayer\\ArrowDownL.jpg"},
+    {PlayerOkPressedImage, "Images\\ChoosePlayer\\OkP.jpg"},
+    {NewPlayerPressedImage, "Images\\ChoosePlayer\\NewPlayerP.jpg"},
+    {DeletePlayerPressedImage, "Images\\ChoosePlayer\\DeletePlayerP.jpg"},
+    {PlayerUpPressedImage, "Images\\ChoosePlayer\\ArrowUpP.jpg"},
+    {PlayerDownPressedImage, "Images\\ChoosePlayer\\ArrowDownP.jpg"},
+    {HelpOkLitImage, "Images\\Help\\OkL.jpg"},
+    {HelpUpLitImage, "Images\\Help\\ArrowUpL.jpg"},
+    {HelpDownLitImage, "Images\\Help\\ArrowDownL.jpg"},
+    {HelpOkPressedImage, "Images\\Help\\OkP.jpg"},
+    {HelpUpPressedImage, "Images\\Help\\ArrowUpP.jpg"},
+    {HelpDownPressedImage, "Images\\Help\\ArrowDownP.jpg"},
+    {TopScoresLitImage, "Images\\Options\\TopScoresL.jpg"},
+    {CreditsLitImage, "Images\\Options\\CreditsL.jpg"},
+    {OptionsOkLitImage, "Images\\Options\\OkL.jpg"},
+    {FullScreenLitImage, "Images\\Options\\FullScreenL.jpg"},
+    {TopScoresPressedImage, "Images\\Options\\TopScoresP.jpg"},
+    {CreditsPressedImage, "Images\\Options\\CreditsP.jpg"},
+    {OptionsOkPressedImage, "Images\\Options\\OkP.jpg"},
+    {FullScreenPressedImage, "Images\\Options\\FullScreenP.jpg"},
+    {NewPlayerWarningImage, "Images\\Warnings\\NewPlayer.jpg"},
+    {YesGreyedImage, "Images\\Warnings\\YesG.jpg"},
+    {YesLitImage, "Images\\Warnings\\YesL.jpg"},
+    {NoLitImage, "Images\\Warnings\\NoL.jpg"},
+    {YesPressedImage, "Images\\Warnings\\YesP.jpg"},
+    {NoPressedImage, "Images\\Warnings\\NoP.jpg"},
+    {ScoreRankImage(1), "Images\\TopScores\\Archimage.jpg"},
+    {ScoreRankImage(2), "Images\\TopScores\\Mage.jpg"},
+    {ScoreRankImage(3), "Images\\TopScores\\Enchanter.jpg"},
+    {ScoreRankImage(4), "Images\\TopScores\\King.jpg"},
+    {ScoreRankImage(5), "Images\\TopScores\\Prince.jpg"},
+    {ScoreRankImage(6), "Images\\TopScores\\Lord.jpg"},
+    {ScoreRankImage(7), "Images\\TopScores\\Duke.jpg"},
+    {ScoreRankImage(8), "Images\\TopScores\\Knight.jpg"},
+    {ScoreRankImage(9), "Images\\TopScores\\Merchant.jpg"},
+    {ScoreRankImage(10), "Images\\TopScores\\Citizen.jpg"},
+    {ScoreRankImage(11), "Images\\TopScores\\Peasant.jpg"},
+    {MainMenuLitImage, "Images\\GameOver\\MainMenuL.jpg"},
+    {PlayAgainLitImage, "Images\\GameOver\\PlayAgainL.jpg"},
+    {MainMenuPressedImage, "Images\\GameOver\\MainMenuP.jpg"},
+    {PlayAgainPressedImage, "Images\\GameOver\\PlayAgainP.jpg"},
+    {StrategyLabelImage, "Images\\GameOver\\Strategy.jpg"},
+    {PuzzleLabelImage, "Images\\GameOver\\Puzzle.jpg"},
+    {PauseBackgroundImage, "Images\\Pause\\PauseFon.jpg"},
+    {BackLitImage, "Images\\TopScores\\BackL.jpg"},
+    {BackPressedImage, "Images\\TopScores\\BackP.jpg"},
+    {ActionTabImage, "Images\\TopScores\\Action.jpg"},
+    {StrategyTabImage, "Images\\TopScores\\Stategy.jpg"},
+    {PuzzleTabImage, "Images\\TopScores\\Puzzle.jpg"},
+};
+
+// A row left out, doubled or moved would shift every later picture to the wrong id.
+constexpr bool EachRowAtItsId() {
+  for (int id = 0; id < kImageCount; ++id) {
+    if (kImagePaths[id].id != id) return false;
+  }
+  return true;
+}
+static_assert(std::size(kImagePaths) == kImageCount && EachRowAtItsId(),
+              "the image table needs one row per ImageId, in id order");
+
+constexpr std::array<const char*, kImageCount> PathsById() {
+  std::array<const char*, kImageCount> paths{};
+  for (const NamedPath& row : kImagePaths) paths[row.id] = row.path;
+  return paths;
+}
+
+}  // namespace
+
+const std::array<const char*, kImageCount> kImageTable = PathsById();
 
 bool IsBmpImage(int id) {
   for (int bmp : kBmpImageIds) {

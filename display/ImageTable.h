@@ -1,18 +1,30 @@
 // The game's pictures by ImageId, and how each is loaded.
 #pragma once
 
+#include <array>
+
 #include "display/ImageIds.h"
 
 namespace quellmar {
 
-extern const char* const kImageTable[kImageCount];
+// The file of each picture, indexed by ImageId.
+extern const std::array<const char*, kImageCount> kImageTable;
 
-// Loaded as BMP files (colour-keyed); ImageId 0 is a BMP although the JPEG list names it too.
-constexpr int kBmpImageIds[] = {0,  1,  9,  15, 17, 18, 23, 24, 31, 32, 33, 35,
-                                36, 41, 42, 43, 44, 51, 52, 53, 54, 58, 59, 60};
+// Loaded as BMP files (colour-keyed); RuneColourImage is one although the JPEG list names it
+// too. Every other picture is a JPEG file.
+constexpr int kBmpImageIds[] = {
+    RuneColourImage,       MenuBackgroundImage,   BorderImage,         HelpBackgroundImage,
+    GemColourImage,        GemMaskImage,          FontColourImage,     FontMaskImage,
+    CreditsColourImage,    CreditsMaskImage,      PauseAnimationImage, DigitColourImage,
+    DigitMaskImage,        HintBubbleColourImage, HintBubbleMaskImage, BombColourImage,
+    BombMaskImage,         ShadeColourImage,      ShadeMaskImage,      BoomColourImage,
+    BoomMaskImage,         ClearBonusColourImage, ClearBonusMaskImage, RuneMaskImage};
 
-// Never loaded: ImageId 55, 56 and 88 stay empty; every other id is a JPEG file.
-constexpr bool IsUnusedImage(int id) { return id == 55 || id == 56 || id == 88; }
+// Never loaded: these pictures stay empty.
+constexpr bool IsUnusedImage(int id) {
+  return id == UnusedDigitColourImage || id == UnusedDigitMaskImage ||
+         id == UnusedRankAnnouncementImage;
+}
 
 bool IsBmpImage(int id);
 

@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "persist/TextToInt.h"
+#include "rules/BoardGeometry.h"
 
 namespace quellmar {
 
@@ -34,7 +35,7 @@ int DistinctUsableColours(const int list[10], int count) {
   int last = count < 9 ? count : 9;
   int distinct = 0;
   for (int i = 1; i <= last; ++i) {
-    if (list[i] < 0 || list[i] > 6) continue;
+    if (!IsGem(list[i])) continue;
     bool seen = false;
     for (int j = 1; j < i; ++j) seen = seen || list[j] == list[i];
     if (!seen) ++distinct;
@@ -48,21 +49,21 @@ constexpr const char* kDifficultyFiles[3] = {"Data\\easy.txt", "Data\\medium.txt
                                              "Data\\hard.txt"};
 
 // The range each number of a level may take; a value outside it is damage and reads as the
-// nearest end. Fields 4 to 7 (the colours) are judged by LevelProblem instead. The bounds
+// nearest end. The colour count and lists are judged by LevelProblem instead. The bounds
 // also keep the sums over a long level (stones per row, moves taken off per row) and the
 // products with them within 32 bits.
 struct FieldRange {
   int field, lowest, highest;
 };
 constexpr FieldRange kFieldRanges[] = {
-    {1, 1, 999},      // rows to clear: three digits on the board's counter
-    {2, 1, 14},       // longest run: a row has 14 cells
-    {3, 0, 1000},     // stone rate: every 100 is a stone
-    {8, 0, 100000},   // tick length
-    {9, 1, 100},      // moves per row: at least one move
-    {10, 0, 100000},  // tick length taken off per row
-    {11, 0, 10000},   // hundredths of a move taken off per row
-    {12, 0, 100},     // special chance in percent
+    {RowsToClearField, 1, 999},           // three digits on the board's counter
+    {MaxRunLengthField, 1, kBoardSize},   // at most a whole row
+    {StoneRateField, 0, 1000},            // every 100 is a stone
+    {TickDelayField, 0, 100000},
+    {MovesPerRowField, 1, 100},           // at least one move
+    {TickDelayStepField, 0, 100000},
+    {MovesPerRowStepField, 0, 10000},
+    {SpecialChanceField, 0, 100},         // in percent
 };
 
 void BringIntoRange(char fields[kLevelFields + 1][kTextField]) {
@@ -84,13 +85,13 @@ bool IsBlankLine(const char* line) {
 // Why a level's values cannot be played, or nullptr when they can: the colour draw needs a
 // usable colour, and the row generator needs two colours unless one run fills the row.
 const char* LevelProblem(char fields[kLevelFields + 1][kTextField], int variant) {
-  int count = TextToInt(fields[4]);
+  int count = TextToInt(fields[ColourCountField]);
   if (count < 1 || count > 7) return "the colour count must be 1 to 7";
   int list[10];
-  ParseColourList(fields[4 + variant], list);
+  ParseColourList(fields[ColourListField(variant)], list);
   int distinct = DistinctUsableColours(list, count);
   if (distinct == 0) return "no colour 0 to 6 among the used colour list entries";
-  if (distinct == 1 && TextToInt(fields[2]) < kBoardSize) {
+  if (distinct == 1 && TextToInt(fields[MaxRunLengthField]) < kBoardSize) {
     return "a single colour needs a run length of at least 14";
   }
   return nullptr;

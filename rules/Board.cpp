@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "persist/LevelParams.h"
+#include "rules/BoardGeometry.h"
 
 namespace quellmar {
 
@@ -18,8 +19,8 @@ bool InColourList(const GameState& s, int colour) {
 void Game::ResetCellPositions() {
   for (int row = 0; row < kBoardSize; ++row) {
     for (int column = 0; column < kBoardSize; ++column) {
-      S.CellX[row][column] = 190 + 30 * column;
-      S.CellY[row][column] = 30 + 30 * row;
+      S.CellX[row][column] = CellLeft(column);
+      S.CellY[row][column] = CellTop(row);
       S.ShakeX[row][column] = 0;
       S.ShakeY[row][column] = 0;
     }
@@ -32,7 +33,7 @@ int Game::DrawColour() {
   if (DistinctUsableColours(S.ColourList, S.ColourCount) == 0) return 0;
   int colour;
   do {
-    colour = RandomBelow(7);
+    colour = RandomBelow(kGemColours);
   } while (!InColourList(S, colour));
   return colour;
 }
@@ -108,7 +109,7 @@ bool Game::PlaceSpecial(int kind) {
   } else if (kind >= 3 && kind <= 9) {
     int colour = S.ColourList[kind - 2];
     // A list entry that is no gem colour would make a piece no picture exists for.
-    if (colour < 0 || colour > 6) return false;
+    if (!IsGem(colour)) return false;
     value = colour + kFirstRemover;
   } else {
     return false;

@@ -25,9 +25,15 @@ constexpr int RowAt(int y, int offset = 0) { return (y - kBoardTop - offset) / k
 
 // The kinds of cell value.
 constexpr int kLastGem = 6;
+constexpr int kGemColours = kLastGem + 1;
+constexpr int kFirstPlainSpecial = 16;  // 16 and 17 go off alone, taking nothing with them
 constexpr bool IsGem(int value) { return value >= 0 && value <= kLastGem; }
 constexpr bool IsGemOrStone(int value) { return value >= 0 && value <= kStone; }
 constexpr bool IsSpecial(int value) { return value >= kFirstRemover && value <= kLastSpecial; }
 constexpr bool IsPiece(int value) { return value >= 0 && value <= kLastSpecial; }
+constexpr bool IsColourRemover(int value) { return value >= kFirstRemover && value < kAreaBomb; }
+constexpr bool IsPlainSpecial(int value) {
+  return value >= kFirstPlainSpecial && value <= kLastSpecial;
+}
 
 }  // namespace quellmar

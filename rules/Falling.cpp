@@ -1,14 +1,13 @@
 #include <cstdint>
 
 #include "app/Game.h"
+#include "app/GameTimers.h"
+#include "persist/LevelParams.h"
+#include "rules/BoardGeometry.h"
 
 namespace quellmar {
 
 namespace {
-
-bool IsPiece(int value) { return value >= 0 && value <= kLastSpecial; }
-bool IsGemOrStone(int value) { return value >= 0 && value <= kStone; }
-bool IsSpecial(int value) { return value >= kFirstRemover && value <= kLastSpecial; }
 
 // Ticks from the start of stage 2 at which each stage begins (index = stage).
 constexpr int kStageStart[9] = {0, 0, 4, 7, 10, 13, 16, 19, 22};
@@ -119,7 +118,7 @@ void Game::UpdateBoard() {
         if (danger && S.WarningArmed && !S.GameOverPending) {
           S.WarningArmed = false;
           PlaySound(WarningSound, false);
-          P.SetTimer(1, 800);
+          P.SetTimer(WarningRearmTimer, 800);
         }
       }
     }
@@ -168,13 +167,15 @@ void Game::UpdateBoard() {
         S.DropSettle = -1;
         if (S.RowsLeft > 0) {
           S.ClearBonusArmed = true;
-          S.StoneAccumulator += LevelValue(3);  // the stone rate
+          S.StoneAccumulator += LevelValue(StoneRateField);
           S.RowsLeft -= 1;
           if (S.HintFirstMove) S.HintCol -= 1;
-          if (S.GameMode == kAction) S.TickInterval -= ScaledTickDelay(LevelValue(10));
+          if (S.GameMode == kAction) {
+            S.TickInterval -= ScaledTickDelay(LevelValue(TickDelayStepField));
+          }
           if (S.TickInterval < 1) S.TickInterval = 1;
           if (S.GameMode == kStrategy) {
-            S.MovesPerRowHundredths -= LevelValue(11);
+            S.MovesPerRowHundredths -= LevelValue(MovesPerRowStepField);
             S.MovesPerRow = S.MovesPerRowHundredths / 100;
             if (S.MovesPerRow < 1) S.MovesPerRow = 1;
           }
@@ -192,7 +193,7 @@ void Game::UpdateBoard() {
       S.BoardDropOffset = -1;
       ReplaceScreen(PlayScreen);
       StartGameMusic();
-      P.SetTimer(5, 10000);
+      P.SetTimer(IdleHintTimer, 10000);
     }
   }
 
@@ -219,7 +220,7 @@ void Game::UpdateBoard() {
       S.Cell(row + 1, column) = S.Cell(row, column);
       S.SlideOffset[row + 1][column] = S.SlideOffset[row][column];
       S.State(row + 1, column) = S.State(row, column);
-      S.FallOffset[row + 1][column] = -30;
+      S.FallOffset[row + 1][column] = -kCellSize;
       S.Cell(row, column) = kEmpty;
       S.State(row, column) = 0;
       S.SlideOffset[row][column] = 0;
@@ -271,11 +272,11 @@ void Game::UpdateBoard() {
         bool moves = IsGemOrStone(value);
         if (IsSpecial(value)) {
           moves = S.Cell(row + 1, column) == kBlocked ||
-                  (row + 1 < kBoardSize && S.SlideOffset[row + 1][column + 1] == -30);
+                  (row + 1 < kBoardSize && S.SlideOffset[row + 1][column + 1] == -kCellSize);
         }
         if (!moves) continue;
         S.Cell(row, column + 1) = value;
-        S.SlideOffset[row][column + 1] = -30;
+        S.SlideOffset[row][column + 1] = -kCellSize;
         S.FallOffset[row][column + 1] = S.FallOffset[row][column];
         S.State(row, column + 1) = S.State(row, column);
         S.Cell(row, column) = kEmpty;

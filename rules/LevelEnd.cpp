@@ -1,14 +1,8 @@
 #include "app/Game.h"
+#include "rules/BoardGeometry.h"
 #include "rules/PuzzleLevels.h"
 
 namespace quellmar {
-
-namespace {
-
-bool IsPiece(int value) { return value >= 0 && value <= kLastSpecial; }
-bool IsGemOrStone(int value) { return value >= 0 && value <= kStone; }
-
-}  // namespace
 
 void Game::StartEndPanel() {
   S.EndPanelStage = 1;
@@ -18,7 +12,7 @@ void Game::StartEndPanel() {
 void Game::CompleteLevel() {
   StartEndPanel();
   StopGameMusic();
-  ReplaceScreen(S.CurrentLevel == 50 ? GameCompletePanel : LevelUpPanel);
+  ReplaceScreen(S.CurrentLevel == kLastLevel ? GameCompletePanel : LevelUpPanel);
   PlaySound(WinSound, false);
 }
 
@@ -36,10 +30,11 @@ void Game::CheckPuzzleEnd() {
     }
   }
   // A gap in the bottom row with something right of it is still closing.
+  const int bottom = kBoardSize - 1;
   for (int column = 0; column < kBoardSize && pieces; ++column) {
-    if (!IsPiece(S.Cell(13, column)) || S.Cell(13, column + 1) != kEmpty) continue;
+    if (!IsPiece(S.Cell(bottom, column)) || S.Cell(bottom, column + 1) != kEmpty) continue;
     for (int right = column + 2; right < kBoardSize; ++right) {
-      if (IsPiece(S.Cell(13, right))) pieces = false;
+      if (IsPiece(S.Cell(bottom, right))) pieces = false;
     }
   }
 

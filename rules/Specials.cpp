@@ -1,12 +1,8 @@
 #include "app/Game.h"
+#include "persist/LevelParams.h"
+#include "rules/BoardGeometry.h"
 
 namespace quellmar {
-
-namespace {
-
-bool IsPiece(int value) { return value >= 0 && value <= kLastSpecial; }
-
-}  // namespace
 
 bool Game::ActivateSpecials() {
   enum { kNoSound, kSmash, kBomb } sound = kNoSound;
@@ -15,7 +11,7 @@ bool Game::ActivateSpecials() {
     for (int column = 0; column < kBoardSize; ++column) {
       int value = S.Cell(row, column);
       if (S.State(row, column) != 1) continue;
-      if (value >= kFirstRemover && value < kAreaBomb) {
+      if (IsColourRemover(value)) {
         S.State(row, column) = 2;
         sound = kSmash;
         fired = true;
@@ -41,7 +37,7 @@ bool Game::ActivateSpecials() {
         }
         S.State(row, column) = 2;
         S.CurrentRank = UpdateRank();
-      } else if (value == 16 || value == 17) {
+      } else if (IsPlainSpecial(value)) {
         S.State(row, column) = 2;
         sound = kBomb;
         fired = true;
@@ -57,13 +53,13 @@ void Game::ExplodeBoard() {
   for (int row = 0; row < kBoardSize; ++row) {
     for (int column = 0; column < kBoardSize; ++column) {
       int value = S.Cell(row, column);
-      if (value >= 0 && value <= kStone) S.State(row, column) = 2;
-      if (value >= kFirstRemover && value <= kLastSpecial) S.Cell(row, column) = kEmpty;
+      if (IsGemOrStone(value)) S.State(row, column) = 2;
+      if (IsSpecial(value)) S.Cell(row, column) = kEmpty;
     }
   }
 }
 
-void Game::RefreshSpecialChance() { S.SpecialChance = LevelValue(12); }
+void Game::RefreshSpecialChance() { S.SpecialChance = LevelValue(SpecialChanceField); }
 
 void Game::TestBoardCleared() {
   if (S.ScreenId != PlayScreen || !S.ClearBonusArmed) return;
@@ -86,7 +82,7 @@ void Game::StepFlyingBonus() {
   S.BonusX -= 2;
   S.BonusY -= 2;
   DrawClearBonus(S.BonusX, S.BonusY);
-  if (S.BonusX < 190 || S.BonusY < 100) S.BonusFlying = false;
+  if (S.BonusX < kBoardLeft || S.BonusY < 100) S.BonusFlying = false;
 }
 
 }  // namespace quellmar
