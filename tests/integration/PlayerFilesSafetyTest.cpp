@@ -403,6 +403,10 @@ TEST_F(PlayerFilesSafetyTest, PicturesLargerThanAnyTheGameUsesAreRefused) {
     EXPECT_EQ(decoder.Decode(Path(name), 32), nullptr) << name;
     EXPECT_EQ(decoder.LastUndecoded(), Path(name));
   }
+  // A picture decoded after a refused one clears the name, so that a later failure of
+  // something else does not blame a picture.
+  ASSERT_NE(decoder.Decode(bmp, 32), nullptr);
+  EXPECT_EQ(decoder.LastUndecoded(), "");
 }
 
 // A damaged picture the game needs ends it as before, and the player is shown which.
