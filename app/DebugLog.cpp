@@ -2,7 +2,6 @@
 #include <string>
 
 #include "app/Game.h"
-#include "platform/ImageFiles.h"
 
 namespace quellmar {
 
@@ -19,8 +18,8 @@ void Game::LogFailure(int32_t code, const char* message) {
   }
   std::fprintf(stderr, "%s\n", line);
   std::string text = line;
-  if (!plat::LastUndecodedPicture().empty()) {
-    text = plat::LastUndecodedPicture() + ": the picture is missing or damaged (" + line + ")";
+  if (!P.LastUndecodedPicture().empty()) {
+    text = P.LastUndecodedPicture() + ": the picture is missing or damaged (" + line + ")";
   }
   P.MessageBox(text.c_str(), "Fatal error", plat::MB_ICONSTOP);
   FatalError();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/Files.h"
 #include "platform/Surface.h"
@@ -149,6 +150,9 @@ class Platform {
   // Images decoded into a surface of the given layout; empty when the file cannot be read.
   virtual std::unique_ptr<Surface> LoadJpeg(const char* path, int bitsPerPixel) = 0;
   virtual std::unique_ptr<Surface> LoadBmp(const char* path, int bitsPerPixel) = 0;
+  // The file of the last picture that could not be decoded, "" when the last one was; the
+  // failure report names it.
+  virtual const std::string& LastUndecodedPicture() = 0;
 };
 
 }  // namespace plat

@@ -1,7 +1,5 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include "platform/ImageFiles.h"
-
 namespace plat {
 
 class HeadlessStream : public AudioStream {
@@ -233,11 +231,11 @@ uint32_t HeadlessPlatform::VisiblePixel(int x, int y) {
 }
 
 std::unique_ptr<Surface> HeadlessPlatform::LoadJpeg(const char* path, int bitsPerPixel) {
-  return DecodeImageFile(files_.Resolve(path), bitsPerPixel);
+  return pictures_.Decode(files_.Resolve(path), bitsPerPixel);
 }
 
 std::unique_ptr<Surface> HeadlessPlatform::LoadBmp(const char* path, int bitsPerPixel) {
-  return DecodeImageFile(files_.Resolve(path), bitsPerPixel);
+  return pictures_.Decode(files_.Resolve(path), bitsPerPixel);
 }
 
 }  // namespace plat

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/sdl/PictureDecoding.h"
 
 namespace plat {
 
@@ -83,6 +84,7 @@ class HeadlessPlatform : public Platform {
   int32_t Flip() override;
   std::unique_ptr<Surface> LoadJpeg(const char* path, int bitsPerPixel) override;
   std::unique_ptr<Surface> LoadBmp(const char* path, int bitsPerPixel) override;
+  const std::string& LastUndecodedPicture() override { return pictures_.LastUndecoded(); }
 
   // Script.
   static constexpr int64_t kCounterFrequency = 1000000;  // counter ticks are microseconds
@@ -150,6 +152,7 @@ class HeadlessPlatform : public Platform {
   int queries_ = 0;
   bool audioAvailable_ = true;
   FileSystem files_;
+  PictureDecoder pictures_;
   std::vector<SoundCall> soundCalls_;
   std::map<std::string, bool> playing_;
   std::vector<MessageBoxCall> messageBoxes_;

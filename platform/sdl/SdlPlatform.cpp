@@ -7,7 +7,6 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/ImageFiles.h"
 #include "platform/sdl/Alerts.h"
 #include "platform/sdl/EndSignals.h"
 #include "platform/sdl/EventTranslation.h"
@@ -196,11 +195,11 @@ int32_t SdlPlatform::GetAttachedBackBuffer(Surface*& backBuffer) {
 
 // Both kinds of file go through SDL2_image, which reads BMP files with SDL's own loader.
 std::unique_ptr<Surface> SdlPlatform::LoadJpeg(const char* path, int bitsPerPixel) {
-  return DecodeImageFile(files_.Resolve(path), bitsPerPixel);
+  return pictures_.Decode(files_.Resolve(path), bitsPerPixel);
 }
 
 std::unique_ptr<Surface> SdlPlatform::LoadBmp(const char* path, int bitsPerPixel) {
-  return DecodeImageFile(files_.Resolve(path), bitsPerPixel);
+  return pictures_.Decode(files_.Resolve(path), bitsPerPixel);
 }
 
 }  // namespace plat

@@ -11,6 +11,7 @@
 #include "platform/sdl/Cursors.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/MessageQueue.h"
+#include "platform/sdl/PictureDecoding.h"
 
 namespace plat {
 
@@ -61,6 +62,7 @@ class SdlPlatform : public Platform {
   int32_t Flip() override { return display_.Flip(); }
   std::unique_ptr<Surface> LoadJpeg(const char* path, int bitsPerPixel) override;
   std::unique_ptr<Surface> LoadBmp(const char* path, int bitsPerPixel) override;
+  const std::string& LastUndecodedPicture() override { return pictures_.LastUndecoded(); }
 
   // The game window, for tests and tools that look at what it shows; null without one.
   SDL_Window* Window() const { return display_.Window(); }
@@ -88,6 +90,7 @@ class SdlPlatform : public Platform {
   Session session_;
   WindowHandler* handler_ = nullptr;
   FileSystem files_;
+  PictureDecoder pictures_;
   MessageQueue queue_;
   Display display_;
   Audio audio_;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ImageFiles.h"
+#include "platform/sdl/PictureDecoding.h"
 
 namespace plat {
 

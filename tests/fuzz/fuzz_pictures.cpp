@@ -10,7 +10,7 @@
 
 #include "FuzzGame.h"
 #include "display/ImageTable.h"
-#include "platform/ImageFiles.h"
+#include "platform/PictureHeaders.h"
 
 using namespace quellmar;
 
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else if (IsBmpImage(id)) {
     // A BMP the game needs: the game ends, and the player is told which picture.
     if (!s.QuitRequested) __builtin_trap();
-    if (plat::LastUndecodedPicture() != path) __builtin_trap();
+    if (fuzz.platform->LastUndecodedPicture() != path) __builtin_trap();
     const auto& boxes = fuzz.platform->MessageBoxes();
     if (boxes.empty() || boxes.back().text.find(path) == std::string::npos) __builtin_trap();
   }

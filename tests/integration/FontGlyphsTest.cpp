@@ -12,7 +12,7 @@
 #include "blend/GlyphTable.h"
 #include "display/ImageTable.h"
 #include "platform/Files.h"
-#include "platform/ImageFiles.h"
+#include "platform/sdl/PictureDecoding.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "blend/Sheets.h"
 #include "display/ImageTable.h"
 #include "platform/Files.h"
-#include "platform/ImageFiles.h"
+#include "platform/sdl/PictureDecoding.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "display/ImageTable.h"
-#include "platform/ImageFiles.h"
+#include "platform/sdl/PictureDecoding.h"
 #include "support/GameFixture.h"
 
 namespace quellmar {
@@ -370,9 +370,10 @@ TEST_F(PlayerFilesSafetyTest, PicturesLargerThanAnyTheGameUsesAreRefused) {
   const std::string folder = QUELLMAR_GAME_DIR;
   const std::string bmp = plat::FileSystem(folder).Resolve(kImageTable[1]);
   const std::string jpeg = folder + "/Images/Start/1.jpg";
+  plat::PictureDecoder decoder;
   for (const std::string& path : {bmp, jpeg}) {
-    ASSERT_NE(plat::DecodeImageFile(path, 32), nullptr) << path;
-    EXPECT_EQ(plat::LastUndecodedPicture(), "");
+    ASSERT_NE(decoder.Decode(path, 32), nullptr) << path;
+    EXPECT_EQ(decoder.LastUndecoded(), "");
   }
   std::ifstream in(bmp, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -399,9 +400,13 @@ TEST_F(PlayerFilesSafetyTest, PicturesLargerThanAnyTheGameUsesAreRefused) {
   WriteFile("huge.jpg", jbytes);
   WriteFile("cut.bmp", bytes.substr(0, 20));
   for (const char* name : {"huge.bmp", "huge.jpg", "cut.bmp"}) {
-    EXPECT_EQ(plat::DecodeImageFile(Path(name), 32), nullptr) << name;
-    EXPECT_EQ(plat::LastUndecodedPicture(), Path(name));
+    EXPECT_EQ(decoder.Decode(Path(name), 32), nullptr) << name;
+    EXPECT_EQ(decoder.LastUndecoded(), Path(name));
   }
+  // A picture decoded after a refused one clears the name, so that a later failure of
+  // something else does not blame a picture.
+  ASSERT_NE(decoder.Decode(bmp, 32), nullptr);
+  EXPECT_EQ(decoder.LastUndecoded(), "");
 }
 
 // A damaged picture the game needs ends it as before, and the player is shown which.

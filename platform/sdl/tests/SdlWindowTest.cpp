@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ImageFiles.h"
 #include "platform/sdl/FrameLayout.h"
+#include "platform/sdl/PictureDecoding.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/WindowIcon.h"
 #include "platform/sdl/WindowPlace.h"

@@ -1,17 +1,12 @@
-#include "platform/ImageFiles.h"
+#include "platform/PictureHeaders.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace plat {
 
 namespace {
-
-std::string lastUndecoded;
 
 int Read16BigEndian(const uint8_t* p) { return (p[0] << 8) | p[1]; }
 int32_t Read32LittleEndian(const uint8_t* p) {
@@ -62,41 +57,6 @@ bool BmpSize(std::FILE* file, int& width, int& height) {
   return true;
 }
 
-bool SizeAllowed(int width, int height) {
-  return width >= 1 && height >= 1 && width <= kLargestPictureSide &&
-         height <= kLargestPictureSide &&
-         static_cast<long long>(width) * height <= kLargestPicturePixels;
-}
-
-std::unique_ptr<Surface> Decode(const std::string& path, int bitsPerPixel) {
-  int width = 0;
-  int height = 0;
-  if (!ReadPictureSize(path, width, height) || !SizeAllowed(width, height)) return nullptr;
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (loaded == nullptr) return nullptr;
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-  SDL_FreeSurface(loaded);
-  if (rgb == nullptr) return nullptr;
-  if (!SizeAllowed(rgb->w, rgb->h) || SDL_LockSurface(rgb) != 0) {
-    SDL_FreeSurface(rgb);
-    return nullptr;
-  }
-  auto surface = std::make_unique<Surface>(rgb->w, rgb->h, bitsPerPixel);
-  for (int y = 0; y < rgb->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
-                                                        static_cast<size_t>(y) * rgb->pitch);
-    for (int x = 0; x < rgb->w; ++x) {
-      uint32_t p = row[x];  // 0x00RRGGBB
-      surface->SetPixel(x, y,
-                        PackPixel(bitsPerPixel, static_cast<uint8_t>(p >> 16),
-                                  static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)));
-    }
-  }
-  SDL_UnlockSurface(rgb);
-  SDL_FreeSurface(rgb);
-  return surface;
-}
-
 }  // namespace
 
 bool ReadPictureSize(const std::string& path, int& width, int& height) {
@@ -111,15 +71,14 @@ bool ReadPictureSize(const std::string& path, int& width, int& height) {
   return known;
 }
 
-std::unique_ptr<Surface> DecodeImageFile(const std::string& path, int bitsPerPixel) {
-  std::unique_ptr<Surface> surface = Decode(path, bitsPerPixel);
-  lastUndecoded = surface == nullptr ? path : std::string();
-  return surface;
+bool PictureSizeAllowed(int width, int height) {
+  return width >= 1 && height >= 1 && width <= kLargestPictureSide &&
+         height <= kLargestPictureSide &&
+         static_cast<long long>(width) * height <= kLargestPicturePixels;
 }
 
-bool DecodePngWithAlpha(const std::string& path, int largestSide, int& width, int& height,
-                        std::vector<uint32_t>& argb) {
-  // The size is in the header chunk right after the signature; checked before decoding.
+bool ReadPngSize(const std::string& path, int& width, int& height) {
+  // The size is in the header chunk right after the signature.
   static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   uint8_t header[24];
   std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -130,24 +89,9 @@ bool DecodePngWithAlpha(const std::string& path, int largestSide, int& width, in
   const auto side = [&](int at) {
     return (Read16BigEndian(header + at) << 16) | Read16BigEndian(header + at + 2);
   };
-  if (side(16) < 1 || side(20) < 1 || side(16) > largestSide || side(20) > largestSide) {
-    return false;
-  }
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  if (loaded == nullptr) return false;
-  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (pixels == nullptr) return false;
-  width = pixels->w;
-  height = pixels->h;
-  argb.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-  const bool copied = SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
-                                        pixels->pitch, SDL_PIXELFORMAT_ARGB8888, argb.data(),
-                                        width * 4) == 0;
-  SDL_FreeSurface(pixels);
-  return copied && width <= largestSide && height <= largestSide;
+  width = side(16);
+  height = side(20);
+  return true;
 }
-
-const std::string& LastUndecodedPicture() { return lastUndecoded; }
 
 }  // namespace plat

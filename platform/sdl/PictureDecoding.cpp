@@ -1,0 +1,71 @@
+#include "platform/sdl/PictureDecoding.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/PictureHeaders.h"
+
+namespace plat {
+
+std::unique_ptr<Surface> DecodeImageFile(const std::string& path, int bitsPerPixel) {
+  int width = 0;
+  int height = 0;
+  if (!ReadPictureSize(path, width, height) || !PictureSizeAllowed(width, height)) {
+    return nullptr;
+  }
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (loaded == nullptr) return nullptr;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_FreeSurface(loaded);
+  if (rgb == nullptr) return nullptr;
+  if (!PictureSizeAllowed(rgb->w, rgb->h) || SDL_LockSurface(rgb) != 0) {
+    SDL_FreeSurface(rgb);
+    return nullptr;
+  }
+  auto surface = std::make_unique<Surface>(rgb->w, rgb->h, bitsPerPixel);
+  for (int y = 0; y < rgb->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgb->pixels) +
+                                                        static_cast<size_t>(y) * rgb->pitch);
+    for (int x = 0; x < rgb->w; ++x) {
+      uint32_t p = row[x];  // 0x00RRGGBB
+      surface->SetPixel(x, y,
+                        PackPixel(bitsPerPixel, static_cast<uint8_t>(p >> 16),
+                                  static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)));
+    }
+  }
+  SDL_UnlockSurface(rgb);
+  SDL_FreeSurface(rgb);
+  return surface;
+}
+
+bool DecodePngWithAlpha(const std::string& path, int largestSide, int& width, int& height,
+                        std::vector<uint32_t>& argb) {
+  // The header's size is checked before decoding.
+  int claimedWidth = 0;
+  int claimedHeight = 0;
+  if (!ReadPngSize(path, claimedWidth, claimedHeight) || claimedWidth < 1 || claimedHeight < 1 ||
+      claimedWidth > largestSide || claimedHeight > largestSide) {
+    return false;
+  }
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (loaded == nullptr) return false;
+  SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (pixels == nullptr) return false;
+  width = pixels->w;
+  height = pixels->h;
+  argb.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+  const bool copied = SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
+                                        pixels->pitch, SDL_PIXELFORMAT_ARGB8888, argb.data(),
+                                        width * 4) == 0;
+  SDL_FreeSurface(pixels);
+  return copied && width <= largestSide && height <= largestSide;
+}
+
+std::unique_ptr<Surface> PictureDecoder::Decode(const std::string& path, int bitsPerPixel) {
+  std::unique_ptr<Surface> surface = DecodeImageFile(path, bitsPerPixel);
+  lastUndecoded_ = surface == nullptr ? path : std::string();
+  return surface;
+}
+
+}  // namespace plat
