@@ -42,7 +42,8 @@ BombFrame SpecialFrame(int value, int state, int sparkleFrame) {
     return {kLitFrames, kSpriteSize * (value - kFirstPlainSpecial), 0};
   }
   const int frame = kSpriteSize * sparkleFrame;
-  return {frame + (state == 1 ? kLitFrames : 0), kSpriteSize * (value - kFirstRemover), frame};
+  const int lit = state == kMarkedCell ? kLitFrames : 0;
+  return {frame + lit, kSpriteSize * (value - kFirstRemover), frame};
 }
 
 // The drawing position of a board cell: its place, sliding, falling, the board's rise or
@@ -75,7 +76,7 @@ void Game::DrawBoardGems() {
       const auto [x, y] = PieceAt(S, row, column);
       if (y >= kHiddenBelow) continue;
       const int band = kSpriteSize * value;
-      if (state == 1) {
+      if (state == kMarkedCell) {
         screen.Draw(BoardPiece(S.Sheets[RuneSheet], hover, band, hover, x, y, runeBlank,
                                runeReference));
       } else {
@@ -101,8 +102,8 @@ void Game::DrawBoardSpecials() {
       if (!IsSpecial(value) || state < 0) continue;
       const auto [x, y] = PieceAt(S, row, column);
       if (y >= kHiddenBelow) continue;
-      if (state >= 2) {
-        const int frame = kSpriteSize * state - 60;
+      if (state >= kFirstRemovalFrame) {
+        const int frame = kSpriteSize * (state - kFirstRemovalFrame);
         screen.Draw(BoardPiece(S.Sheets[BoomSheet], frame, 0, frame, x, y,
                                boomReference - bombReference, boomReference));
       } else {

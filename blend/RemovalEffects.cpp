@@ -21,7 +21,7 @@ constexpr uint32_t kSweepTravel = 140;  // the farthest sweep arrives in this ti
 constexpr uint32_t kSweepLife = 260;
 constexpr uint32_t kBlastLife = 300;
 constexpr int kShardsPerCell = 7;
-constexpr int kFirstState = 3;  // the state a removed cell has after its first frame
+constexpr int kFirstState = kFirstRemovalFrame + 1;  // a removed cell after its first frame
 
 uint32_t Hash(uint32_t value) {
   value ^= value >> 16;

@@ -47,7 +47,7 @@ void Game::FillBoard() {
       S.Cell(row, column) = kEmpty;
       S.SlideOffset[row][column] = 0;
       S.FallOffset[row][column] = 0;
-      S.State(row, column) = 0;
+      S.State(row, column) = kIdleCell;
     }
   }
   if (S.GameMode == kPuzzle) {

@@ -1,4 +1,4 @@
-// Where the board lies on the 640 x 480 frame, and what its cell values are.
+// Where the board lies on the 640 x 480 frame, and what its cell values and states are.
 #pragma once
 
 #include "app/GameState.h"
@@ -34,6 +34,19 @@ constexpr bool IsPiece(int value) { return value >= 0 && value <= kLastSpecial; 
 constexpr bool IsColourRemover(int value) { return value >= kFirstRemover && value < kAreaBomb; }
 constexpr bool IsPlainSpecial(int value) {
   return value >= kFirstPlainSpecial && value <= kLastSpecial;
+}
+
+// A cell's state beside its value: idle, marked this frame (the hovered group, or a special
+// waiting to be triggered), or one of the five frames of its removal, after the last of which
+// the cell empties.
+enum CellStateValue : int {
+  kIdleCell = 0,
+  kMarkedCell = 1,
+  kFirstRemovalFrame = 2,
+  kLastRemovalFrame = 6,
+};
+constexpr bool IsRemoving(int state) {
+  return state >= kFirstRemovalFrame && state <= kLastRemovalFrame;
 }
 
 }  // namespace quellmar

@@ -141,17 +141,17 @@ void Game::UpdateBoard() {
       for (int row = 0; row < kBoardSize; ++row) {
         for (int column = 0; column < kBoardSize; ++column) {
           if (!IsSpecial(S.Cell(row, column))) continue;
-          if (row <= 1 && S.State(row, column) == 0 && IsPiece(S.Cell(row + 1, column))) {
-            S.State(row, column) = 1;
+          if (row <= 1 && S.State(row, column) == kIdleCell && IsPiece(S.Cell(row + 1, column))) {
+            S.State(row, column) = kMarkedCell;
             ActivateSpecials();
           }
-          if (S.GameOverPending && S.State(row, column) < 2) {
+          if (S.GameOverPending && !IsRemoving(S.State(row, column))) {
             bool columnHasGems = false;
             for (int r = 0; r < kBoardSize; ++r) {
               columnHasGems = columnHasGems || IsGemOrStone(S.Cell(r, column));
             }
             if (!columnHasGems) {
-              S.State(row, column) = 1;
+              S.State(row, column) = kMarkedCell;
               ActivateSpecials();
             }
           }
@@ -201,13 +201,13 @@ void Game::UpdateBoard() {
   for (int row = 0; row < kBoardSize; ++row) {
     for (int column = 0; column < kBoardSize; ++column) {
       int& state = S.State(row, column);
-      if (state == 1) {
-        state = 0;
-      } else if (state >= 2 && state <= 5) {
-        ++state;
-      } else if (state == 6) {
-        state = 0;
+      if (state == kMarkedCell) {
+        state = kIdleCell;
+      } else if (state == kLastRemovalFrame) {
+        state = kIdleCell;
         S.Cell(row, column) = kEmpty;
+      } else if (IsRemoving(state)) {
+        ++state;
       }
     }
   }
@@ -222,7 +222,7 @@ void Game::UpdateBoard() {
       S.State(row + 1, column) = S.State(row, column);
       S.FallOffset[row + 1][column] = -kCellSize;
       S.Cell(row, column) = kEmpty;
-      S.State(row, column) = 0;
+      S.State(row, column) = kIdleCell;
       S.SlideOffset[row][column] = 0;
       S.FallOffset[row][column] = 0;
     }
@@ -280,7 +280,7 @@ void Game::UpdateBoard() {
         S.FallOffset[row][column + 1] = S.FallOffset[row][column];
         S.State(row, column + 1) = S.State(row, column);
         S.Cell(row, column) = kEmpty;
-        S.State(row, column) = 0;
+        S.State(row, column) = kIdleCell;
         S.SlideOffset[row][column] = 0;
         S.FallOffset[row][column] = 0;
       }

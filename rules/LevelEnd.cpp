@@ -26,7 +26,7 @@ void Game::CheckPuzzleEnd() {
       pieces = pieces || IsGemOrStone(value);
       anyPiece = anyPiece || IsPiece(value);
       if (IsPiece(value) && S.Cell(row + 1, column) == kEmpty) moving = true;
-      if (S.State(row, column) >= 1) moving = true;
+      if (S.State(row, column) >= kMarkedCell) moving = true;
     }
   }
   // A gap in the bottom row with something right of it is still closing.

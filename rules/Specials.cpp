@@ -10,16 +10,16 @@ bool Game::ActivateSpecials() {
   for (int row = 0; row < kBoardSize; ++row) {
     for (int column = 0; column < kBoardSize; ++column) {
       int value = S.Cell(row, column);
-      if (S.State(row, column) != 1) continue;
+      if (S.State(row, column) != kMarkedCell) continue;
       if (IsColourRemover(value)) {
-        S.State(row, column) = 2;
+        S.State(row, column) = kFirstRemovalFrame;
         sound = kSmash;
         fired = true;
         int colour = value - kFirstRemover;
         for (int r = 0; r < kBoardSize; ++r) {
           for (int c = 0; c < kBoardSize; ++c) {
             if (S.Cell(r, c) != colour) continue;
-            S.State(r, c) = 2;
+            S.State(r, c) = kFirstRemovalFrame;
             S.Score += 1;
           }
         }
@@ -31,14 +31,14 @@ bool Game::ActivateSpecials() {
           for (int c = column - 4; c <= column + 4; ++c) {
             if (r < 0 || r >= kBoardSize || c < 0 || c >= kBoardSize) continue;
             if (!IsPiece(S.Cell(r, c))) continue;
-            S.State(r, c) = 2;
+            S.State(r, c) = kFirstRemovalFrame;
             S.Score += 1;
           }
         }
-        S.State(row, column) = 2;
+        S.State(row, column) = kFirstRemovalFrame;
         S.CurrentRank = UpdateRank();
       } else if (IsPlainSpecial(value)) {
-        S.State(row, column) = 2;
+        S.State(row, column) = kFirstRemovalFrame;
         sound = kBomb;
         fired = true;
       }
@@ -53,7 +53,7 @@ void Game::ExplodeBoard() {
   for (int row = 0; row < kBoardSize; ++row) {
     for (int column = 0; column < kBoardSize; ++column) {
       int value = S.Cell(row, column);
-      if (IsGemOrStone(value)) S.State(row, column) = 2;
+      if (IsGemOrStone(value)) S.State(row, column) = kFirstRemovalFrame;
       if (IsSpecial(value)) S.Cell(row, column) = kEmpty;
     }
   }
