@@ -145,7 +145,7 @@ void Game::UpdateBoard() {
             S.State(row, column) = kMarkedCell;
             ActivateSpecials();
           }
-          if (S.GameOverPending && !IsRemoving(S.State(row, column))) {
+          if (S.GameOverPending && S.State(row, column) < kFirstRemovalFrame) {
             bool columnHasGems = false;
             for (int r = 0; r < kBoardSize; ++r) {
               columnHasGems = columnHasGems || IsGemOrStone(S.Cell(r, column));
