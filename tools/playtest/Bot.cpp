@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "rules/BoardGeometry.h"
+
 namespace quellmar::playtest {
 
 namespace {
@@ -19,7 +21,7 @@ bool IsColourRemover(int value) { return value >= kFirstRemover && value < kArea
 // What lies still: not falling, not sliding, not vanishing, and resting on something.
 bool Resting(const GameState& s, int row, int column) {
   return s.FallOffset[row][column] == 0 && s.SlideOffset[row][column] == 0 &&
-         s.State(row, column) <= 1 && s.Cell(row + 1, column) != kEmpty;
+         s.State(row, column) <= kMarkedCell && s.Cell(row + 1, column) != kEmpty;
 }
 
 struct Removal {

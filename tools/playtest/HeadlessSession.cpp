@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "rules/BoardGeometry.h"
+
 namespace quellmar::playtest {
 
 HeadlessSession::HeadlessSession(const std::string& gameFolder, uint32_t seed, uint32_t frameMs)
@@ -60,7 +62,7 @@ bool HeadlessSession::BoardStill() const {
     for (int column = 0; column < kBoardSize; ++column) {
       int value = s.Cell(row, column);
       if (s.FallOffset[row][column] != 0 || s.SlideOffset[row][column] != 0) return false;
-      if (s.State(row, column) >= 2) return false;
+      if (s.State(row, column) >= kFirstRemovalFrame) return false;
       if (value != kEmpty && s.Cell(row + 1, column) == kEmpty) return false;
     }
   }

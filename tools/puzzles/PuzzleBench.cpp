@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "rules/BoardGeometry.h"
 #include "tools/playtest/BoardText.h"
 
 namespace quellmar::puzzles {
@@ -14,7 +15,7 @@ bool Moving(const GameState& s) {
   for (int row = 0; row < kBoardSize; ++row) {
     for (int column = 0; column < kBoardSize; ++column) {
       if (s.FallOffset[row][column] != 0 || s.SlideOffset[row][column] != 0) return true;
-      if (s.State(row, column) != 0) return true;
+      if (s.State(row, column) != kIdleCell) return true;
     }
   }
   return false;
