@@ -18,6 +18,8 @@ inline constexpr int kRowHeight = 22;
 inline constexpr int kSheetWidth = 256;
 inline constexpr int kSheetHeight = 132;
 
+// Sixteen glyphs a row, as the sheet lays them out.
+// clang-format off
 inline constexpr GlyphColumns kGlyphTable[kGlyphCount] = {
     // space ! " # $ % & ' ( ) * + , - . /
     {0, 5}, {18, 9}, {34, 13}, {49, 15}, {66, 13}, {82, 13}, {97, 13}, {114, 7},
@@ -38,6 +40,7 @@ inline constexpr GlyphColumns kGlyphTable[kGlyphCount] = {
     {1, 14}, {17, 14}, {34, 11}, {50, 11}, {66, 12}, {82, 12}, {98, 12}, {112, 14},
     {130, 12}, {146, 13}, {162, 12}, {179, 10}, {196, 6}, {212, 10}, {225, 14}, {244, 6},
 };
+// clang-format on
 
 inline constexpr const GlyphColumns& Glyph(int code) { return kGlyphTable[code - kFirstCode]; }
 inline constexpr int GlyphTop(int code) { return kRowHeight * ((code - kFirstCode) / kGlyphsPerRow); }

@@ -13,6 +13,7 @@ struct Conversion {
 };
 
 TEST(TextToIntTest, ReadsBlanksSignAndDigitsUpToTheFirstOtherCharacter) {
+  // clang-format off
   const Conversion cases[] = {
       {"42", 42},          {"  42", 42},       {"\t 7", 7},          {"-7x", -7},
       {"+5", 5},           {"12;34", 12},      {"0", 0},             {"", 0},
@@ -21,6 +22,7 @@ TEST(TextToIntTest, ReadsBlanksSignAndDigitsUpToTheFirstOtherCharacter) {
       {"2147483648", INT_MIN},                 {"4294967297", 1},    {"-2147483648", INT_MIN},
       {"99999999999999999999", 1661992959},
   };
+  // clang-format on
   for (const Conversion& c : cases) EXPECT_EQ(TextToInt(c.text), c.value) << '"' << c.text << '"';
 }
 
