@@ -66,17 +66,6 @@ void Game::StartLevel() {
 
 namespace {
 
-bool IsPlayingScreen(int screen) {
-  switch (screen) {
-    case PlayScreen: case NewGameDialog: case QuitDialog: case PauseScreen: case LevelIntro:
-    case LevelUpPanel: case GameOverPanel: case NoMovesPanel: case GameCompletePanel:
-    case GameOverScreen: case GameCompleteScreen:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool BoardHasPiece(const GameState& s) {
   for (int row = 0; row < kBoardSize; ++row) {
     for (int column = 0; column < kBoardSize; ++column) {
@@ -122,9 +111,7 @@ void Game::BeginLevel() {
 }
 
 void Game::AbandonLevelStart() {
-  while (S.StackTop > 1 && IsPlayingScreen(S.ScreenStack[S.StackTop])) --S.StackTop;
-  if (IsPlayingScreen(S.ScreenStack[S.StackTop])) S.ScreenStack[S.StackTop] = MainMenu;
-  S.ScreenId = S.ScreenStack[S.StackTop];
+  LeaveGameScreens();
   if (S.AudioReady) StartMenuMusic();
 }
 
