@@ -172,14 +172,15 @@ class Game : public plat::WindowHandler {
   bool LightButton(int button);  // a hit test that lights the button for this frame's drawing
   void DrawLitButton(int button, int state);
   void DrawButtonLook(int button, int state);
+  // screens/ScreenTable.cpp, the pointer's move and the scrolling of a list
   void OnMouseMove(int x, int y);
+  void ScrollByKey(int direction);
+  void ScrollByWheel(int direction);
   // screens/Lists.cpp
   void StepPlayerList(int direction);  // 1 up, 2 down
   void StepHelp(int direction);        // 1 up, 2 down
   void OnWheelUp();
   void OnWheelDown();
-  void ScrollByWheel(int direction);
-  void DragListControls(int x, int y);
   void MovePlayerKnob(int y);
   void MoveHelpKnob(int y);
   void SetVolumeFromTrack(int x, int y, bool music, bool effects);
@@ -233,12 +234,14 @@ class Game : public plat::WindowHandler {
   void DrawHelpButtons();
   void DrawHelpOverlay();
   void PressHelpScreen(int x, int y);
+  void DragHelpKnob(int x, int y);
   void ReleaseHelpScreen(int x, int y);
   // screens/ChoosePlayerScreen.cpp
   void DrawChoosePlayerScreen();
   void UpdateChoosePlayerButtons();
   void DrawChoosePlayerButtons();
   void PressChoosePlayerScreen(int x, int y);
+  void DragPlayerKnob(int x, int y);
   void ReleaseChoosePlayerScreen(int x, int y);
   // screens/DialogScreens.cpp
   void DrawNewPlayerDialog();
@@ -247,6 +250,8 @@ class Game : public plat::WindowHandler {
   void DrawQuitDialog();
   void UpdateDialogButtons();
   void DrawDialogButtons();
+  void UpdateNewPlayerButtons();
+  void DrawNewPlayerButtons();
   void PressDialog(int x, int y);
   bool ReleasedOnYes();
   void ReleasedOnNo();
@@ -263,6 +268,7 @@ class Game : public plat::WindowHandler {
   void UpdateOptionsButtons();
   void DrawOptionsButtons();
   void PressOptionsScreen(int x, int y);
+  void DragVolumeKnobs(int x, int y);
   void ReleaseOptionsScreen(int x, int y);
   // screens/TopScoresScreen.cpp
   void UpdateTopScoresButtons();

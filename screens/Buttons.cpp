@@ -68,11 +68,4 @@ void Game::DrawLitButton(int button, int state) {
   if (V.Lit.Buttons[button]) DrawButtonLook(button, state);
 }
 
-void Game::OnMouseMove(int x, int y) {
-  S.ClickSoundArmed = false;
-  S.MouseX = x;
-  S.MouseY = y;
-  DragListControls(x, y);
-}
-
 }  // namespace quellmar

@@ -47,6 +47,11 @@ void Game::PressChoosePlayerScreen(int x, int y) {
   if (430 < x && x < 470 && 130 < y && y < 262) MovePlayerKnob(y);
 }
 
+// Moves outside the track are ignored while the knob stays held.
+void Game::DragPlayerKnob(int x, int y) {
+  if (S.DraggingPlayerKnob && 430 < x && x < 470 && 130 < y && y < 262) MovePlayerKnob(y);
+}
+
 void Game::ReleaseChoosePlayerScreen(int x, int y) {
   S.DraggingPlayerKnob = false;
   if (Hit(IsOverButton(PlayerUpButton))) StepPlayerList(1);

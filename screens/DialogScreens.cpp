@@ -16,14 +16,24 @@ void Game::DrawRemovePlayerDialog() { DrawWarningPicture(2); }
 void Game::DrawNewGameDialog() { DrawWarningPicture(1); }
 void Game::DrawQuitDialog() { DrawWarningPicture(3); }
 
-// A new player's Yes stays greyed, and does not answer the pointer, until a name is typed.
 void Game::UpdateDialogButtons() {
-  if (S.ScreenId != NewPlayerDialog || S.NewPlayerName[0] != '\0') LightButton(YesButton);
+  LightButton(YesButton);
   LightButton(NoButton);
 }
 
 void Game::DrawDialogButtons() {
-  if (V.ScreenId == NewPlayerDialog && V.NewPlayerName[0] == '\0') {
+  DrawLitButton(YesButton, V.DialogButtonState[0]);
+  DrawLitButton(NoButton, V.DialogButtonState[1]);
+}
+
+// A new player's Yes stays greyed, and does not answer the pointer, until a name is typed.
+void Game::UpdateNewPlayerButtons() {
+  if (S.NewPlayerName[0] != '\0') LightButton(YesButton);
+  LightButton(NoButton);
+}
+
+void Game::DrawNewPlayerButtons() {
+  if (V.NewPlayerName[0] == '\0') {
     const ButtonRect& yes = kButtonTable[YesButton];
     DrawImage(yes.left, yes.top, YesGreyedImage, 0, plat::Rect{0, 0, yes.width, yes.height});
   } else {

@@ -30,6 +30,11 @@ void Game::PressHelpScreen(int x, int y) {
   if (576 < x && x < 606 && 117 < y && y < 351) MoveHelpKnob(y);
 }
 
+// Moves outside the track are ignored while the knob stays held.
+void Game::DragHelpKnob(int x, int y) {
+  if (S.DraggingHelpKnob && 576 < x && x < 606 && 117 < y && y < 351) MoveHelpKnob(y);
+}
+
 void Game::ReleaseHelpScreen(int, int) {
   S.DraggingHelpKnob = false;
   if (Hit(IsOverButton(HelpUpButton))) StepHelp(1);

@@ -27,17 +27,8 @@ void Game::StepHelp(int direction) {
   S.HelpKnobY = S.HelpScroll / 7 + 102;
 }
 
-// The wheel scrolls the help text or the player list while the pointer is over them.
 void Game::OnWheelUp() { ScrollByWheel(1); }
 void Game::OnWheelDown() { ScrollByWheel(2); }
-
-void Game::ScrollByWheel(int direction) {
-  int x = S.MouseX, y = S.MouseY;
-  if (S.ScreenId == HelpScreen && 17 < x && x < 620 && 53 < y && y < 420) StepHelp(direction);
-  if (S.ScreenId == ChoosePlayerScreen && 183 < x && x < 476 && 82 < y && y < 312) {
-    StepPlayerList(direction);
-  }
-}
 
 // The knobs follow a drag along their tracks, and a press on a track jumps there.
 void Game::MovePlayerKnob(int y) {
@@ -62,21 +53,6 @@ void Game::SetVolumeFromTrack(int x, int y, bool music, bool effects) {
   if (effects && 245 < y && y < 275) {
     S.EffectsVolume = x - 288;
     ApplyEffectsVolume(S.EffectsVolume);
-  }
-}
-
-// Moves outside a track are ignored while the knob stays held.
-void Game::DragListControls(int x, int y) {
-  if (S.ScreenId == HelpScreen && S.DraggingHelpKnob && 576 < x && x < 606 && 117 < y &&
-      y < 351) {
-    MoveHelpKnob(y);
-  }
-  if (S.ScreenId == ChoosePlayerScreen && S.DraggingPlayerKnob && 430 < x && x < 470 &&
-      130 < y && y < 262) {
-    MovePlayerKnob(y);
-  }
-  if (S.ScreenId == OptionsScreen) {
-    SetVolumeFromTrack(x, y, S.DraggingMusicKnob, S.DraggingEffectsKnob);
   }
 }
 

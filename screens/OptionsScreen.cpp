@@ -53,6 +53,10 @@ void Game::PressOptionsScreen(int x, int y) {
   SetVolumeFromTrack(x, y, true, true);
 }
 
+void Game::DragVolumeKnobs(int x, int y) {
+  SetVolumeFromTrack(x, y, S.DraggingMusicKnob, S.DraggingEffectsKnob);
+}
+
 void Game::ReleaseOptionsScreen(int, int) {
   S.DraggingMusicKnob = S.DraggingEffectsKnob = false;
   if (Hit(IsOverButton(TopScoresButton))) {

@@ -56,14 +56,18 @@ constexpr ScreenRow kScreens[kScreenCount] = {
     {.id = HelpScreen, .background = HelpBackgroundImage,
      .updateButtons = &Game::UpdateHelpButtons, .drawButtons = &Game::DrawHelpButtons,
      .drawOverlay = &Game::DrawHelpOverlay, .press = &Game::PressHelpScreen,
-     .release = &Game::ReleaseHelpScreen},
+     .drag = &Game::DragHelpKnob, .release = &Game::ReleaseHelpScreen,
+     .scroll = &Game::StepHelp, .wheelArea = {17, 53, 620, 420}},
     {.id = ChoosePlayerScreen, .background = ChoosePlayerBackgroundImage, .sparkleClock = true,
      .draw = &Game::DrawChoosePlayerScreen, .updateButtons = &Game::UpdateChoosePlayerButtons,
      .drawButtons = &Game::DrawChoosePlayerButtons, .press = &Game::PressChoosePlayerScreen,
-     .release = &Game::ReleaseChoosePlayerScreen},
+     .drag = &Game::DragPlayerKnob, .release = &Game::ReleaseChoosePlayerScreen,
+     .scroll = &Game::StepPlayerList, .wheelArea = {183, 82, 476, 312}},
     [] {
       ScreenRow row = Dialog(NewPlayerDialog, false, &Game::DrawNewPlayerDialog,
                              &Game::ReleaseNewPlayerDialog);
+      row.updateButtons = &Game::UpdateNewPlayerButtons;
+      row.drawButtons = &Game::DrawNewPlayerButtons;
       row.key = &Game::KeyNewPlayerDialog;
       return row;
     }(),
@@ -73,7 +77,8 @@ constexpr ScreenRow kScreens[kScreenCount] = {
     Dialog(QuitDialog, true, &Game::DrawQuitDialog, &Game::ReleaseQuitDialog),
     {.id = OptionsScreen, .background = OptionsBackgroundImage, .draw = &Game::DrawOptionsScreen,
      .updateButtons = &Game::UpdateOptionsButtons, .drawButtons = &Game::DrawOptionsButtons,
-     .press = &Game::PressOptionsScreen, .release = &Game::ReleaseOptionsScreen},
+     .press = &Game::PressOptionsScreen, .drag = &Game::DragVolumeKnobs,
+     .release = &Game::ReleaseOptionsScreen},
     {.id = TopScoresScreen, .background = TopScoresBackgroundImage,
      .updateButtons = &Game::UpdateTopScoresButtons, .drawButtons = &Game::DrawTopScoresButtons,
      .press = &Game::PressTopScoresScreen, .release = &Game::ReleaseTopScoresScreen},
@@ -191,6 +196,14 @@ void Game::OnLeftButtonDown(int x, int y) {
   if (row.press != nullptr) (this->*row.press)(x, y);
 }
 
+void Game::OnMouseMove(int x, int y) {
+  S.ClickSoundArmed = false;
+  S.MouseX = x;
+  S.MouseY = y;
+  const ScreenRow& row = ScreenRowOf(S.ScreenId);
+  if (row.drag != nullptr) (this->*row.drag)(x, y);
+}
+
 // Buttons act on release: the click sound is armed first, so the first button found under
 // the pointer clicks once.
 void Game::OnLeftButtonUp(int x, int y) {
@@ -198,6 +211,20 @@ void Game::OnLeftButtonUp(int x, int y) {
   const ScreenRow& row = ScreenRowOf(S.ScreenId);
   if (row.release != nullptr) (this->*row.release)(x, y);
   for (int k = 0; k < 3; ++k) S.GameButtonState[k] = 0;
+}
+
+// The arrow keys step the screen's list; the wheel does while the pointer is over it.
+void Game::ScrollByKey(int direction) {
+  const ScreenRow& row = ScreenRowOf(S.ScreenId);
+  if (row.scroll != nullptr) (this->*row.scroll)(direction);
+}
+
+void Game::ScrollByWheel(int direction) {
+  const ScreenRow& row = ScreenRowOf(S.ScreenId);
+  const plat::Rect& area = row.wheelArea;
+  if (row.scroll != nullptr && IsMouseOver(area.left, area.top, area.right, area.bottom)) {
+    (this->*row.scroll)(direction);
+  }
 }
 
 }  // namespace quellmar

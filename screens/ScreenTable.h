@@ -12,6 +12,7 @@ namespace quellmar {
 using FrameStep = void (Game::*)();
 using PointerStep = void (Game::*)(int x, int y);
 using KeyStep = void (Game::*)(int8_t code);
+using ScrollStep = void (Game::*)(int direction);  // 1 up, 2 down
 
 struct ScreenRow {
   int id = -1;  // a ScreenIdValue
@@ -38,8 +39,11 @@ struct ScreenRow {
 
   // Input.
   PointerStep press = nullptr;
+  PointerStep drag = nullptr;  // every pointer move
   PointerStep release = nullptr;
   KeyStep key = nullptr;
+  ScrollStep scroll = nullptr;  // the arrow keys, and the wheel over wheelArea
+  plat::Rect wheelArea{};
 };
 
 // The row of a screen; an unknown id gets a row that does nothing.
