@@ -38,9 +38,8 @@ void Game::StartLevel() {
   S.StoneAccumulator = 0;
   S.ColourCount = LevelValue(ColourCountField);
   ParseColourList(LevelText(FirstColourListField), S.ColourList);
-  S.TickInterval = S.GameMode == kStrategy
-                       ? 0
-                       : static_cast<int>(static_cast<int64_t>(LevelValue(TickDelayField)) * 160 / 5000);
+  const int64_t tickDelay = LevelValue(TickDelayField);
+  S.TickInterval = S.GameMode == kStrategy ? 0 : static_cast<int>(tickDelay * 160 / 5000);
   S.MovesPerRow = LevelValue(MovesPerRowField);
   S.MovesPerRowHundredths = static_cast<int>(static_cast<int64_t>(S.MovesPerRow) * 100);
 
