@@ -127,6 +127,7 @@ class Game : public plat::WindowHandler {
   void TestBoardCleared();
   void StepFlyingBonus();
   // rules/Hints.cpp
+  void UpdateHints();
   void DrawHints();
 
   // --- Ranks and the ends of a game (rules/Ranks.cpp) ---
@@ -138,61 +139,165 @@ class Game : public plat::WindowHandler {
   void CheckPuzzleEnd();
   void StepGameOver();
 
-  // --- Screen stack (screens/ScreenStack.cpp) ---
+  // --- Screen stack (screens/ScreenStack.cpp): the only place the screen changes ---
   void PushScreen(int id);
   void PopScreen();
   void ReplaceScreen(int id);
+  void ResetScreenStack(int id);  // the history holds this one screen
   void ReturnToMainMenu();
   void ReturnToGame();
+  void LeaveGameScreens();  // back to the last screen below the game, or the main menu
+  void ShowRankAnnouncement();  // over the game, which stays on the stack underneath
+  void EndRankAnnouncement();
   void StartGame(int level);  // level 0 keeps CurrentLevel
-  void PressGameButtons();
-  void TogglePause();
-  // screens/Buttons.cpp
-  bool IsMouseOver(int left, int top, int right, int bottom);
-  bool IsOverButton(int button);   // a ButtonTable entry
-  bool IsOverBorderButton(int k);  // 0 Pause, 1 New game, 2 Quit
-  bool IsOverRankOk();
-  bool IsOverModeTab(int tab);     // 1 Action, 2 Strategy, 3 Puzzle
-  void OnMouseMove(int x, int y);
+
+  // --- Screens: the table's dispatch (screens/ScreenTable.cpp) ---
+  void DrawScreen();
+  void UpdateScreenButtons();
+  void DrawScreenButtons();
+  void UpdateOverlay();
+  void DrawOverlay();
   void OnLeftButtonDown(int x, int y);
   void OnLeftButtonUp(int x, int y);
   // screens/Keys.cpp
   void OnScreenKey(int8_t code);
+  // screens/Buttons.cpp: the pointer tests only test; Hit plays the click of the one that
+  // succeeds first after a release.
+  bool IsMouseOver(int left, int top, int right, int bottom) const;
+  bool IsOverButton(int button) const;   // a ButtonTable entry
+  bool IsOverBorderButton(int k) const;  // 0 Pause, 1 New game, 2 Quit
+  bool IsOverRankOk() const;
+  bool IsOverModeTab(int tab) const;     // 1 Action, 2 Strategy, 3 Puzzle
+  bool Hit(bool over);
+  bool LightButton(int button);  // a hit test that lights the button for this frame's drawing
+  void DrawLitButton(int button, int state);
+  void DrawButtonLook(int button, int state);
+  // screens/ScreenTable.cpp, the pointer's move and the scrolling of a list
+  void OnMouseMove(int x, int y);
+  void ScrollByKey(int direction);
+  void ScrollByWheel(int direction);
   // screens/Lists.cpp
   void StepPlayerList(int direction);  // 1 up, 2 down
   void StepHelp(int direction);        // 1 up, 2 down
   void OnWheelUp();
   void OnWheelDown();
-  void ScrollByWheel(int direction);
-  void PressListControls(int x, int y);
-  void DragListControls(int x, int y);
-  void ReleaseListControls();
   void MovePlayerKnob(int y);
   void MoveHelpKnob(int y);
   void SetVolumeFromTrack(int x, int y, bool music, bool effects);
+  // screens/StartScreens.cpp
+  void DrawSplash(plat::Rect source, int y);
+  void DrawStartScreen();
+  void DrawLoadingScreen();
+  void ReleaseStartScreen(int x, int y);
+  void KeyStartScreen(int8_t code);
+  void LeaveStartScreen();
+  // screens/MainMenuScreen.cpp
+  void DrawMainMenu();
+  void UpdateMainMenuButtons();
+  void DrawMainMenuButtons();
+  void DrawMenuButton(int i);
+  void PressMainMenu(int x, int y);
+  void ReleaseMainMenu(int x, int y);
+  // screens/GameScreens.cpp: the board, its frame and its border buttons
+  void DrawBoardScreen();
+  void UpdatePlayBoard();
+  void DrawPlayBoard();
+  void UpdateIntroBoard();
+  void DrawIntroBoard();
+  void UpdateExplodingBoard();
+  void DrawExplodingBoard();
+  void UpdateGameFrameLights();
+  void UpdateBorderButtonLights();
+  void DrawGameOverlay();
+  void DrawGameFrame(int badgeRank, bool numbers);
+  void DrawSuperBonus();
+  void DrawPlayTop();
+  void PressGameScreen(int x, int y);
+  void ReleaseGameScreen(int x, int y);
+  void PressGameButtons();
+  void TogglePause();
+  // screens/PauseScreen.cpp
+  void DrawPauseScreen();
+  void DrawPauseOverlay();
+  void ReleasePauseScreen(int x, int y);
+  // screens/EndPanels.cpp
+  void UpdateLevelUpPanel();
+  void DrawLevelUpOverlay();
+  void UpdateNoMovesPanel();
+  void KeyNoMovesPanel(int8_t code);
+  void LeaveNoMovesPanel();
+  void UpdateGameOverPanel();
+  void UpdateGameCompletePanel();
+  void UpdateResultPanel(int results, int picture);
+  // screens/HelpScreen.cpp
+  void UpdateHelpButtons();
+  void DrawHelpButtons();
+  void DrawHelpOverlay();
+  void PressHelpScreen(int x, int y);
+  void DragHelpKnob(int x, int y);
+  void ReleaseHelpScreen(int x, int y);
+  // screens/ChoosePlayerScreen.cpp
+  void DrawChoosePlayerScreen();
+  void UpdateChoosePlayerButtons();
+  void DrawChoosePlayerButtons();
+  void PressChoosePlayerScreen(int x, int y);
+  void DragPlayerKnob(int x, int y);
+  void ReleaseChoosePlayerScreen(int x, int y);
+  // screens/DialogScreens.cpp
+  void DrawNewPlayerDialog();
+  void DrawRemovePlayerDialog();
+  void DrawNewGameDialog();
+  void DrawQuitDialog();
+  void UpdateDialogButtons();
+  void DrawDialogButtons();
+  void UpdateNewPlayerButtons();
+  void DrawNewPlayerButtons();
+  void PressDialog(int x, int y);
+  bool ReleasedOnYes();
+  void ReleasedOnNo();
+  void ReleaseNewPlayerDialog(int x, int y);
+  void ReleaseRemovePlayerDialog(int x, int y);
+  void ReleaseNewGameDialog(int x, int y);
+  void ReleaseQuitDialog(int x, int y);
+  void KeyNewPlayerDialog(int8_t code);
   // screens/NameEntry.cpp
   void EnterNameKey(int8_t code);
   void BlinkCaret();
-  // screens/Releases.cpp
-  void ReleaseMainMenu();
-  void ReleaseDialog();
-  // screens/ButtonDrawing.cpp
-  void DrawScreenButtons();
-  void DrawMenuButton(int i);
-  void DrawButtonLook(int button, int state);
+  // screens/OptionsScreen.cpp
+  void DrawOptionsScreen();
+  void UpdateOptionsButtons();
+  void DrawOptionsButtons();
+  void PressOptionsScreen(int x, int y);
+  void DragVolumeKnobs(int x, int y);
+  void ReleaseOptionsScreen(int x, int y);
+  // screens/TopScoresScreen.cpp
+  void UpdateTopScoresButtons();
+  void DrawTopScoresButtons();
+  void PressTopScoresScreen(int x, int y);
+  void ReleaseTopScoresScreen(int x, int y);
+  // screens/CreditsScreen.cpp
+  void DrawCreditsScreen();
+  void UpdateCreditsButtons();
+  void DrawCreditsButtons();
+  void PressCreditsScreen(int x, int y);
+  void ReleaseCreditsScreen(int x, int y);
+  // screens/ResultsScreens.cpp
+  void DrawResultsScreen();
+  void UpdateResultsButtons();
+  void DrawResultsButtons();
+  void DrawResultsOverlay();
+  void PressResultsScreen(int x, int y);
+  void ReleaseResultsScreen(int x, int y);
   // screens/ScoreList.cpp
   void DrawScoreList(int table, bool results);
   void DrawScoreRank(int score, int textY, bool withPicture = true);
-  // screens/LevelGrid.cpp
+  // screens/LevelGrid.cpp: the choice of a level
   int ReachedLevels() const;
+  void UpdateLevelGridLights();
   void DrawLevelGrid();
-  void PressLevelGrid();
-  void ReleaseLevelGrid();
-  // screens/ScreenDrawing.cpp
-  void DrawScreen();
-  void DrawSplash(plat::Rect source, int y);
-  // screens/Overlay.cpp
-  void DrawOverlay();
+  void PressLevelGrid(int x = 0, int y = 0);
+  void ReleaseLevelGrid(int x, int y);
+  void KeyLevelGrid(int8_t code);
 
   // --- Blended sprites and text (blend/Blend.cpp, blend/Sheets.cpp, blend/BoardSprites.cpp,
   // blend/Panels.cpp, blend/Text.cpp) ---
@@ -261,6 +366,7 @@ class Game : public plat::WindowHandler {
 
  private:
   GameState& S;
+  const GameState& V = S;  // the drawing's view of the state: it reads, never writes
   plat::Platform& P;
 
   // Devices. The display owns the primary surface and the back buffer.

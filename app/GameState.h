@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Surface.h"
+#include "screens/ButtonTable.h"
 
 namespace quellmar {
 
@@ -168,6 +169,22 @@ struct MenuFrameInputs {
   char PlayerName[kTextField] = {};
 };
 
+// What the pointer lights in the frame being drawn: the screen's update step finds it with its
+// hit tests, and its drawing shows it. Started afresh every frame.
+struct PointerLights {
+  bool Buttons[kButtonCount] = {};  // ButtonTable entries
+  bool ModeTabs[4] = {};            // the top scores' tabs 1 ... 3
+  bool RankOk = false;
+  bool LevelCells[50] = {};
+  bool LevelBack = false;
+};
+
+// A tutorial bubble of level 1 as the hints' update step placed it for this frame.
+struct HintBubble {
+  int Kind = 0;  // 0: none
+  int X = 0, Y = 0;
+};
+
 // Where FrameCopy may differ from BoardBackdrop: rows [Top, Bottom) of each column, or
 // everywhere (at the start, and whenever the backdrop changes).
 struct FrameCopyChanges {
@@ -204,10 +221,11 @@ struct GameState {
   FrameCopyChanges FrameCopyChanged;
 
   // Screens and the screen history (entries 1 ... 15).
-  int ScreenId = LoadingScreen;
+  int ScreenId{LoadingScreen};  // changed only by the screen stack's operations
   int8_t ScreenStack[kScreenStackSize + 1] = {};
   int8_t StackTop = 0;
   bool OverButton = false;       // the pointer is over an active element this frame
+  PointerLights Lit;
   bool ClickSoundArmed = false;  // the next successful pointer test clicks
   int GameButtonState[4] = {};   // border pause, new game, quit; the rank announcement's OK
   int MenuButtonState[11] = {};  // main-menu buttons; 1 to 6 are choices (2 = chosen)
@@ -313,6 +331,7 @@ struct GameState {
   int MissClicks = 0;
   int HintRow = 0;
   int HintCol = 0;
+  HintBubble HintShown;
 
   // Ranks and the end-of-level panels.
   int CurrentRank = 0;
@@ -322,6 +341,7 @@ struct GameState {
   bool ResultJustEntered = false;
   uint32_t PanelClockStart = 0;
   uint32_t PanelClockNow = 0;
+  int ResultPictureShown = 0;  // the end panel's picture in this frame (DrawResultPicture's kind)
 
   // The light of removals over the board, separate from everything the rules use.
   RemovalEffects Effects;

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/GameTimers.h"
 
 namespace quellmar {
 
@@ -79,31 +80,24 @@ intptr_t Game::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
 
 void Game::OnTimer(int id) {
   switch (id) {
-    case 1:  // the danger warning may sound again
+    case WarningRearmTimer:
       S.WarningArmed = true;
-      P.KillTimer(1);
+      P.KillTimer(WarningRearmTimer);
       break;
-    case 2:  // the stuck Puzzle board moves on to the results
-      if (S.ScreenId == NoMovesPanel) {
-        ReplaceScreen(GameOverScreen);
-        InsertScore();
-        P.KillTimer(2);
-      }
+    case NoMovesResultsTimer:
+      if (S.ScreenId == NoMovesPanel) LeaveNoMovesPanel();
       break;
-    case 5:  // the idle hint of the first level
+    case IdleHintTimer:
       if (S.ScreenId == PlayScreen && S.CurrentLevel == 1) {
         if (S.Score == 0) S.HintIdle = true;
-        P.KillTimer(5);
+        P.KillTimer(IdleHintTimer);
       }
       break;
-    case 6:  // the end of the start screen
-      if (S.ScreenId == StartScreen) {
-        ReplaceScreen(MainMenu);
-        ReleaseSplash();
-      }
-      P.KillTimer(6);
+    case StartScreenTimer:
+      if (S.ScreenId == StartScreen) LeaveStartScreen();
+      P.KillTimer(StartScreenTimer);
       break;
-    case 7:  // a deactivation the system has not confirmed
+    case ForegroundCheckTimer:
       OnForegroundCheck();
       break;
     default:

@@ -1,52 +1,28 @@
-#include <cstring>
-
 #include "app/Game.h"
-#include "persist/TextToInt.h"
+#include "screens/ScreenTable.h"
 
 namespace quellmar {
 
+// One frame: each phase's update step runs just before its drawing, for the screen shown at
+// that point of the frame (a step may change the screen; the phases after it follow the new
+// one). The drawing only draws.
 bool Game::FrameUpdate() {
   S.OverButton = false;
+  S.Lit = PointerLights{};
   DrawScreen();
+  UpdateScreenButtons();
   DrawScreenButtons();
 
-  const bool puzzle = S.GameMode == kPuzzle;
-  if (S.ScreenId == PlayScreen || S.ScreenId == LevelUpPanel || S.ScreenId == NoMovesPanel) {
-    UpdateBoard();
-    NoteRemovals();
-    RefreshSpecialChance();
-    if (puzzle && S.ScreenId == PlayScreen) CheckPuzzleEnd();
-    UpdateHover(S.MouseX, S.MouseY);
-    if (S.ScreenId == PlayScreen && !puzzle) DrawWaitingRow();
-    DrawBoardGems();
-    if (!puzzle) {
-      DrawBoardSpecials();
-      DrawBoardTopShade();
-    }
-    DrawRemovalEffects();
-  }
-  if (S.ScreenId == LevelIntro) {
-    UpdateBoard();
-    DrawBoardGems();
-    if (!puzzle) DrawBoardTopShade();
-  }
-  if (S.ScreenId == GameOverPanel) {
-    UpdateBoard();
-    NoteRemovals();
-    DrawBoardGems();
-    DrawBoardSpecials();
-    DrawRemovalEffects();
-  }
+  const ScreenRow& board = ScreenRowOf(S.ScreenId);
+  if (board.updateBoard != nullptr) (this->*board.updateBoard)();
+  if (board.drawBoard != nullptr) (this->*board.drawBoard)();
 
+  UpdateOverlay();
   DrawOverlay();
 
-  if (S.ScreenId == PlayScreen || S.ScreenId == LevelUpPanel || S.ScreenId == NoMovesPanel) {
-    if (S.SuperBonusShown && S.ScreenId != NoMovesPanel) {
-      DrawBonusNumber(TextToInt(S.SuperBonusText), S.SuperBonusX, S.SuperBonusY,
-                      static_cast<int>(std::strlen(S.SuperBonusText)));
-    }
-    if (S.ScreenId == PlayScreen) DrawHints();
-  }
+  const ScreenRow& top = ScreenRowOf(S.ScreenId);
+  if (top.updateTop != nullptr) (this->*top.updateTop)();
+  if (top.drawTop != nullptr) (this->*top.drawTop)();
 
   P.SetCursor(S.OverButton ? plat::Cursor::Hand : plat::Cursor::Arrow);
   RunFrameClocks();
@@ -62,6 +38,7 @@ void Game::RunFrameClocks() {
     S.ClockLast[clock] = now;
     return true;
   };
+  auto row = [&]() -> const ScreenRow& { return ScreenRowOf(S.ScreenId); };
   if (fires(PauseAnimationClock, 100) && S.ScreenId == PauseScreen) {
     S.PauseFrame = (S.PauseFrame + 1) % 8;
   }
@@ -74,14 +51,11 @@ void Game::RunFrameClocks() {
   if (S.ScreenId == PlayScreen && S.GameMode != kPuzzle && !S.GameOverPending) StepDropClock();
   if (S.ScreenId == PlayScreen && S.GameOverPending && fires(GameOverClock, 20)) StepGameOver();
   if (S.ScreenId == NewPlayerDialog && fires(CaretBlinkClock, 200)) BlinkCaret();
-  bool sparkleScreen = S.ScreenId == PlayScreen || S.ScreenId == LevelUpPanel ||
-                       S.ScreenId == ChoosePlayerScreen || S.ScreenId == GameOverScreen ||
-                       S.ScreenId == GameCompleteScreen;
-  if (sparkleScreen && fires(SparkleClock, 120) && S.ScreenId != LevelUpPanel) {
+  // The level-won panel keeps the sparkle clock running but holds its frame.
+  if (row().sparkleClock && fires(SparkleClock, 120) && S.ScreenId != LevelUpPanel) {
     S.SparkleFrame = (S.SparkleFrame + 1) % 10;
   }
-  if ((S.ScreenId == PlayScreen || S.ScreenId == LevelUpPanel) && S.SuperBonusShown &&
-      fires(SuperBonusClock, 10)) {
+  if (row().showsSuperBonus && S.SuperBonusShown && fires(SuperBonusClock, 10)) {
     S.SuperBonusAge += 1;
     S.SuperBonusY -= 5;
     if (S.SuperBonusAge > 40 || S.SuperBonusY < 55) S.SuperBonusShown = false;

@@ -2,15 +2,9 @@
 #include <cstring>
 
 #include "app/Game.h"
+#include "rules/BoardGeometry.h"
 
 namespace quellmar {
-
-namespace {
-
-bool IsGem(int value) { return value >= 0 && value <= 6; }
-bool IsSpecial(int value) { return value >= kFirstRemover && value <= kLastSpecial; }
-
-}  // namespace
 
 // Breadth-first fill over equal gems from (row, column); marks VisitMark and returns the
 // size of the group. The frame of blocked cells stops it at the right and bottom edges.
@@ -47,8 +41,8 @@ int Game::FloodFill(int row, int column) {
 }
 
 void Game::UpdateHover(int x, int y) {
-  int row = (y - 30 - S.BoardDropOffset) / 30;
-  int column = (x - 190 - S.DropSettle) / 30;
+  int row = RowAt(y, S.BoardDropOffset);
+  int column = ColumnAt(x, S.DropSettle);
   bool inside = row >= 0 && row < kBoardSize && column >= 0 && column < kBoardSize;
   bool grouped = false;
   if (inside && IsGem(S.Cell(row, column)) && S.State(row, column) == 0) {
@@ -111,7 +105,8 @@ void Game::ClickBoard() {
       int width = 18 * static_cast<int>(std::strlen(S.SuperBonusText));
       if (S.SuperBonusX - width >= 0 && S.SuperBonusX - width < 30) S.SuperBonusX = width + 30;
     }
-  } else if (S.HintFirstMove && IsMouseOver(190, 60, 610, 450)) {
+  } else if (S.HintFirstMove &&
+             Hit(IsMouseOver(kBoardLeft, CellTop(1), kBoardRight, kBoardBottom))) {
     ++S.MissClicks;
   }
   if (S.GroupSize == 1 && ActivateSpecials()) CountMove();

@@ -1,25 +1,16 @@
 #include "app/Game.h"
+#include "rules/BoardGeometry.h"
 
 namespace quellmar {
-
-namespace {
-
-bool IsPiece(int value) { return value >= 0 && value <= kLastSpecial; }
-
-struct HintPlace {
-  int kind = 0;  // 0: none
-  int x = 0, y = 0;
-};
-
-}  // namespace
 
 // The tutorial bubbles of level 1: a warning when a column nears the top, a pointer to a
 // group after three clicks that removed nothing, and an idle hint when nothing was scored.
 // The hints keep their bookkeeping, but only one bubble is drawn a frame, so they never cover
 // each other: the warning is the most urgent, and the idle hint replaces the pointer to a
-// group in the frame it appears.
-void Game::DrawHints() {
-  HintPlace warning;
+// group in the frame it appears. The update step keeps the books and places the bubble of
+// the frame; the drawing shows it.
+void Game::UpdateHints() {
+  HintBubble warning;
   if (S.HintTallColumn && S.GameMode != kPuzzle) {
     int found = -1;
     for (int row = 4; row >= 1; --row) {
@@ -33,7 +24,7 @@ void Game::DrawHints() {
     }
     if (found >= 0 && S.Cell(1, found) == kEmpty) {
       int column = found < 2 ? 2 : (found > 11 ? 11 : found);
-      warning = HintPlace{2, 30 * column + 96, 60};
+      warning = HintBubble{2, CellLeft(column) - 94, 60};
     }
   }
 
@@ -58,9 +49,9 @@ void Game::DrawHints() {
       S.HintIdle = false;
     }
   }
-  HintPlace other;
+  HintBubble other;
   if (S.HintFirstMoveShown && S.HintFirstMove) {
-    other = HintPlace{3, 30 * S.HintCol + 193, 30 * S.HintRow - 28};
+    other = HintBubble{3, CellLeft(S.HintCol) + 3, CellTop(S.HintRow) - 58};
   }
 
   if (S.HintIdle && S.Score == 0) {
@@ -71,12 +62,16 @@ void Game::DrawHints() {
     if (any) {
       S.HintRow = row;
       S.HintCol = column;
-      other = HintPlace{1, 30 * S.HintCol + 195, 30 * S.HintRow + 2};
+      other = HintBubble{1, CellLeft(S.HintCol) + 5, CellTop(S.HintRow) - 28};
     }
   }
 
-  const HintPlace& shown = warning.kind != 0 ? warning : other;
-  if (shown.kind != 0) DrawHintBubble(shown.x, shown.y, shown.kind);
+  S.HintShown = warning.Kind != 0 ? warning : other;
+}
+
+void Game::DrawHints() {
+  const HintBubble& shown = V.HintShown;
+  if (shown.Kind != 0) DrawHintBubble(shown.X, shown.Y, shown.Kind);
 }
 
 }  // namespace quellmar

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "app/Game.h"
+#include "app/GameTimers.h"
 #include "persist/LevelParams.h"
 #include "persist/PuzzleLayout.h"
 #include "persist/TextToInt.h"
@@ -10,11 +11,11 @@ namespace quellmar {
 
 void Game::StartLevel() {
   S.WarningArmed = true;
-  P.KillTimer(5);
+  P.KillTimer(IdleHintTimer);
   S.MoveCounter = 0;
   S.BonusFlying = false;
   S.ClearBonusArmed = true;
-  P.KillTimer(2);
+  P.KillTimer(NoMovesResultsTimer);
 
   bool firstLevel = S.CurrentLevel == 1;
   S.HintTallColumn = firstLevel;
@@ -31,16 +32,15 @@ void Game::StartLevel() {
   S.GameOverLift = 0;
   S.FastDrop = false;
 
-  S.RowsToClear = LevelValue(1);
+  S.RowsToClear = LevelValue(RowsToClearField);
   S.RowsLeft = S.RowsToClear;
-  S.MaxRunLength = LevelValue(2);
+  S.MaxRunLength = LevelValue(MaxRunLengthField);
   S.StoneAccumulator = 0;
-  S.ColourCount = LevelValue(4);
-  ParseColourList(LevelText(5), S.ColourList);
-  S.TickInterval = S.GameMode == kStrategy
-                       ? 0
-                       : static_cast<int>(static_cast<int64_t>(LevelValue(8)) * 160 / 5000);
-  S.MovesPerRow = LevelValue(9);
+  S.ColourCount = LevelValue(ColourCountField);
+  ParseColourList(LevelText(FirstColourListField), S.ColourList);
+  const int64_t tickDelay = LevelValue(TickDelayField);
+  S.TickInterval = S.GameMode == kStrategy ? 0 : static_cast<int>(tickDelay * 160 / 5000);
+  S.MovesPerRow = LevelValue(MovesPerRowField);
   S.MovesPerRowHundredths = static_cast<int>(static_cast<int64_t>(S.MovesPerRow) * 100);
 
   S.TickBudget = S.GameMode == kStrategy ? 5 : 30;
@@ -66,17 +66,6 @@ void Game::StartLevel() {
 
 namespace {
 
-bool IsPlayingScreen(int screen) {
-  switch (screen) {
-    case PlayScreen: case NewGameDialog: case QuitDialog: case PauseScreen: case LevelIntro:
-    case LevelUpPanel: case GameOverPanel: case NoMovesPanel: case GameCompletePanel:
-    case GameOverScreen: case GameCompleteScreen:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool BoardHasPiece(const GameState& s) {
   for (int row = 0; row < kBoardSize; ++row) {
     for (int column = 0; column < kBoardSize; ++column) {
@@ -99,7 +88,7 @@ bool Game::LevelPlayable(int level, const char** file) {
     return P.Files().Exists(layout);
   }
   if (file != nullptr) *file = LevelParamsFile(S.Difficulty);
-  return TextToInt(S.LevelParams[S.Difficulty][level][4]) >= 1;
+  return TextToInt(S.LevelParams[S.Difficulty][level][ColourCountField]) >= 1;
 }
 
 // A level that cannot be played is not started: the player is told which file is at fault
@@ -122,9 +111,7 @@ void Game::BeginLevel() {
 }
 
 void Game::AbandonLevelStart() {
-  while (S.StackTop > 1 && IsPlayingScreen(S.ScreenStack[S.StackTop])) --S.StackTop;
-  if (IsPlayingScreen(S.ScreenStack[S.StackTop])) S.ScreenStack[S.StackTop] = MainMenu;
-  S.ScreenId = S.ScreenStack[S.StackTop];
+  LeaveGameScreens();
   if (S.AudioReady) StartMenuMusic();
 }
 
@@ -166,12 +153,9 @@ void Game::OnGameKey(int virtualKey) {
       P.MinimizeWindow();
       break;
     case plat::VK_UP:
-    case plat::VK_DOWN: {
-      int direction = virtualKey == plat::VK_UP ? 1 : 2;
-      if (S.ScreenId == HelpScreen) StepHelp(direction);
-      if (S.ScreenId == ChoosePlayerScreen) StepPlayerList(direction);
+    case plat::VK_DOWN:
+      ScrollByKey(virtualKey == plat::VK_UP ? 1 : 2);
       break;
-    }
     default:
       break;
   }

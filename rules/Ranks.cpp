@@ -29,7 +29,7 @@ int Game::UpdateRank() {
     PlaySound(RankSound, false);
     S.PreviousRank = S.CurrentRank;
     S.RankShowing = true;
-    S.ScreenId = LevelUpPanel;  // the stack keeps the game underneath
+    ShowRankAnnouncement();
   }
   return rank;
 }

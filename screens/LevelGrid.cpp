@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "display/ImageIds.h"
 #include "persist/TextToInt.h"
 #include "rules/PuzzleLevels.h"
 
@@ -19,7 +20,8 @@ constexpr plat::Rect kBackButton = {20, 436, 130, 468};
 
 // The same screen rectangle on one of the picture's five 640 x 480 pages.
 plat::Rect OnPage(plat::Rect area, int page) {
-  return plat::Rect{area.left, area.top + 480 * page, area.right, area.bottom + 480 * page};
+  return plat::Rect{area.left, area.top + kFrameHeight * page, area.right,
+                    area.bottom + kFrameHeight * page};
 }
 
 }  // namespace
@@ -30,66 +32,87 @@ int Game::ReachedLevels() const {
   return reached < 50 ? reached : 50;
 }
 
+// Only the reached levels' cells answer the pointer.
+void Game::UpdateLevelGridLights() {
+  const int reached = ReachedLevels();
+  for (int cell = 0; cell < reached; ++cell) {
+    plat::Rect area = CellArea(cell);
+    S.Lit.LevelCells[cell] = Hit(IsMouseOver(area.left, area.top, area.right, area.top + 56));
+    if (S.Lit.LevelCells[cell]) S.OverButton = true;
+  }
+  S.Lit.LevelBack =
+      Hit(IsMouseOver(kBackButton.left, kBackButton.top, kBackButton.right, kBackButton.bottom));
+  if (S.Lit.LevelBack) S.OverButton = true;
+}
+
 void Game::DrawLevelGrid() {
   const int reached = ReachedLevels();
-  const bool puzzle = S.GameMode == kPuzzle;
-  const int puzzleLevels = kLastPuzzleLevel[S.Difficulty];
+  const bool puzzle = V.GameMode == kPuzzle;
+  const int puzzleLevels = kLastPuzzleLevel[V.Difficulty];
   if (puzzle) {
     // Cells that do not exist in this difficulty, copied from 6 pixels left of the cell.
     for (int cell = puzzleLevels; cell < 50; ++cell) {
       plat::Rect area = CellArea(cell);
       area.left -= 6;
-      DrawImage(area.left, area.top, 50, 0, OnPage(area, 4));
+      DrawImage(area.left, area.top, ChooseLevelBackgroundImage, 0, OnPage(area, 4));
     }
   }
   for (int cell = 0; cell < reached; ++cell) {
+    if (!V.Lit.LevelCells[cell]) continue;
     plat::Rect area = CellArea(cell);
-    if (!IsMouseOver(area.left, area.top, area.right, area.top + 56)) continue;
-    S.OverButton = true;
-    DrawImage(area.left, area.top, 50, 0, OnPage(area, S.LevelCellState[cell] == 1 ? 3 : 2));
+    DrawImage(area.left, area.top, ChooseLevelBackgroundImage, 0,
+              OnPage(area, V.LevelCellState[cell] == 1 ? 3 : 2));
   }
   for (int cell = reached; cell < 50; ++cell) {
     if (puzzle && cell >= puzzleLevels) continue;
     plat::Rect area = CellArea(cell);
-    DrawImage(area.left, area.top, 50, 0, OnPage(area, 1));
+    DrawImage(area.left, area.top, ChooseLevelBackgroundImage, 0, OnPage(area, 1));
   }
-  if (IsMouseOver(kBackButton.left, kBackButton.top, kBackButton.right, kBackButton.bottom)) {
-    S.OverButton = true;
-    DrawImage(kBackButton.left, kBackButton.top, 50, 0,
-              OnPage(kBackButton, S.LevelBackButtonState == 1 ? 3 : 2));
+  if (V.Lit.LevelBack) {
+    DrawImage(kBackButton.left, kBackButton.top, ChooseLevelBackgroundImage, 0,
+              OnPage(kBackButton, V.LevelBackButtonState == 1 ? 3 : 2));
   }
-  if (puzzle && S.Difficulty == 2) {
+  if (puzzle && V.Difficulty == 2) {
     // Cell 15's look also covers the edge of cell 14.
-    DrawImage(317, 150, 50, 0, OnPage(plat::Rect{317, 150, 370, 220}, 4));
-    DrawImage(314, 203, 50, 0, OnPage(plat::Rect{314, 203, 370, 220}, 4));
+    DrawImage(317, 150, ChooseLevelBackgroundImage, 0, OnPage(plat::Rect{317, 150, 370, 220}, 4));
+    DrawImage(314, 203, ChooseLevelBackgroundImage, 0, OnPage(plat::Rect{314, 203, 370, 220}, 4));
   }
 }
 
-void Game::PressLevelGrid() {
+void Game::PressLevelGrid(int, int) {
   const int reached = ReachedLevels();
   for (int cell = 0; cell < reached; ++cell) {
     plat::Rect area = CellArea(cell);
-    if (IsMouseOver(area.left, area.top, area.right, area.top + 56)) S.LevelCellState[cell] = 1;
+    if (Hit(IsMouseOver(area.left, area.top, area.right, area.top + 56))) {
+      S.LevelCellState[cell] = 1;
+    }
   }
-  if (IsMouseOver(kBackButton.left, kBackButton.top, kBackButton.right, kBackButton.bottom)) {
+  if (Hit(IsMouseOver(kBackButton.left, kBackButton.top, kBackButton.right, kBackButton.bottom))) {
     S.LevelBackButtonState = 1;
   }
 }
 
-void Game::ReleaseLevelGrid() {
+void Game::ReleaseLevelGrid(int, int) {
   const int reached = ReachedLevels();
   for (int cell = 0; cell < reached; ++cell) {
     plat::Rect area = CellArea(cell);
-    if (IsMouseOver(area.left, area.top, area.right, area.top + 56)) {
+    if (Hit(IsMouseOver(area.left, area.top, area.right, area.top + 56))) {
       PushScreen(LevelIntro);
       StartGame(cell + 1);
     }
     S.LevelCellState[cell] = 0;
   }
   S.LevelBackButtonState = 0;
-  if (IsMouseOver(kBackButton.left, kBackButton.top, kBackButton.right, kBackButton.bottom)) {
+  if (Hit(IsMouseOver(kBackButton.left, kBackButton.top, kBackButton.right, kBackButton.bottom))) {
     ReturnToMainMenu();
   }
+}
+
+// Backspace is the way back, with the click of the Back button.
+void Game::KeyLevelGrid(int8_t code) {
+  if (code != plat::VK_BACK) return;
+  PlaySound(ClickSound, false);
+  ReturnToMainMenu();
 }
 
 }  // namespace quellmar

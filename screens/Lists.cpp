@@ -27,18 +27,8 @@ void Game::StepHelp(int direction) {
   S.HelpKnobY = S.HelpScroll / 7 + 102;
 }
 
-// The wheel scrolls the help text or the player list while the pointer is over them.
 void Game::OnWheelUp() { ScrollByWheel(1); }
 void Game::OnWheelDown() { ScrollByWheel(2); }
-
-void Game::ScrollByWheel(int direction) {
-  int x = S.MouseX, y = S.MouseY;
-  if (S.ScreenId == HelpScreen && 17 < x && x < 620 && 53 < y && y < 420) StepHelp(direction);
-  if (S.ScreenId == ChoosePlayerScreen && 183 < x && x < 476 && 82 < y && y < 312) {
-    StepPlayerList(direction);
-  }
-}
-
 
 // The knobs follow a drag along their tracks, and a press on a track jumps there.
 void Game::MovePlayerKnob(int y) {
@@ -64,57 +54,6 @@ void Game::SetVolumeFromTrack(int x, int y, bool music, bool effects) {
     S.EffectsVolume = x - 288;
     ApplyEffectsVolume(S.EffectsVolume);
   }
-}
-
-// Knob grabs test the pointer; jumps and track clicks test the press itself.
-void Game::PressListControls(int x, int y) {
-  const int mx = S.MouseX, my = S.MouseY;
-  switch (S.ScreenId) {
-    case HelpScreen:
-      if (576 < mx && mx < 606 && S.HelpKnobY < my && my < S.HelpKnobY + 30) {
-        S.DraggingHelpKnob = true;
-      }
-      if (576 < x && x < 606 && 117 < y && y < 351) MoveHelpKnob(y);
-      break;
-    case ChoosePlayerScreen:
-      if (430 < mx && mx < 470 && S.RosterKnobY < my && my < S.RosterKnobY + 30) {
-        S.DraggingPlayerKnob = true;
-      }
-      if (430 < x && x < 470 && 130 < y && y < 262) MovePlayerKnob(y);
-      break;
-    case OptionsScreen:
-      if (S.MusicVolume + 273 < mx && mx < S.MusicVolume + 303 && 200 < my && my < 230) {
-        S.DraggingMusicKnob = true;
-      }
-      if (S.EffectsVolume + 273 < mx && mx < S.EffectsVolume + 303 && 245 < my && my < 275) {
-        S.DraggingEffectsKnob = true;
-      }
-      SetVolumeFromTrack(x, y, true, true);
-      break;
-    default:
-      break;
-  }
-}
-
-// Moves outside a track are ignored while the knob stays held.
-void Game::DragListControls(int x, int y) {
-  if (S.ScreenId == HelpScreen && S.DraggingHelpKnob && 576 < x && x < 606 && 117 < y &&
-      y < 351) {
-    MoveHelpKnob(y);
-  }
-  if (S.ScreenId == ChoosePlayerScreen && S.DraggingPlayerKnob && 430 < x && x < 470 &&
-      130 < y && y < 262) {
-    MovePlayerKnob(y);
-  }
-  if (S.ScreenId == OptionsScreen) {
-    SetVolumeFromTrack(x, y, S.DraggingMusicKnob, S.DraggingEffectsKnob);
-  }
-}
-
-void Game::ReleaseListControls() {
-  if (S.ScreenId == HelpScreen) S.DraggingHelpKnob = false;
-  if (S.ScreenId == ChoosePlayerScreen) S.DraggingPlayerKnob = false;
-  if (S.ScreenId == OptionsScreen) S.DraggingMusicKnob = S.DraggingEffectsKnob = false;
 }
 
 }  // namespace quellmar

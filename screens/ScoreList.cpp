@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "app/Game.h"
+#include "display/ImageIds.h"
 #include "persist/TextToInt.h"
 
 namespace quellmar {
@@ -17,10 +18,10 @@ constexpr const char* kRankTitles[12] = {"",       "ARCHIMAGE", "MAGE",  "ENCHAN
 // One row's rank title, centred in its column with tight spacing, and its rank picture.
 void Game::DrawScoreRank(int score, int textY, bool withPicture) {
   const int rank = RankFromScore(score);
-  S.TightSpacing = true;
+  S.TightSpacing = true;  // a setting of the text drawing, put back before the rank is left
   DrawText((116 - TextWidth(kRankTitles[rank])) / 2 + 34, textY, kRankTitles[rank]);
   S.TightSpacing = false;
-  if (withPicture) DrawImage(153, textY - 1, 129 + rank, 0, plat::Rect{0, 0, 55, 23});
+  if (withPicture) DrawImage(153, textY - 1, ScoreRankImage(rank), 0, plat::Rect{0, 0, 55, 23});
 }
 
 // The ten rows of a score table. On the top-scores screen only entries with a score; on the
@@ -28,12 +29,12 @@ void Game::DrawScoreRank(int score, int textY, bool withPicture) {
 // an eleventh row when it did not enter the table.
 void Game::DrawScoreList(int table, bool results) {
   char scoreText[16];
-  std::snprintf(scoreText, sizeof scoreText, "%d", S.Score);
-  const int barX = S.ScreenId == GameOverScreen ? 197 : 0;
+  std::snprintf(scoreText, sizeof scoreText, "%d", V.Score);
+  const int barX = V.ScreenId == GameOverScreen ? 197 : 0;
   auto drawBar = [&](int barY) {
-    DrawImage(35, barY, 30, 0, plat::Rect{barX, 0, barX + 116, 23});
-    DrawImage(209, barY, 30, 0, plat::Rect{barX, 0, barX + 195, 23});
-    DrawImage(407, barY, 30, 0, plat::Rect{barX, 0, barX + 195, 23});
+    DrawImage(35, barY, ResultsLineImage, 0, plat::Rect{barX, 0, barX + 116, 23});
+    DrawImage(209, barY, ResultsLineImage, 0, plat::Rect{barX, 0, barX + 195, 23});
+    DrawImage(407, barY, ResultsLineImage, 0, plat::Rect{barX, 0, barX + 195, 23});
   };
   auto drawNameAndScore = [&](const char* name, const char* score, int textY) {
     DrawText(212, textY, name);
@@ -41,7 +42,7 @@ void Game::DrawScoreList(int table, bool results) {
   };
   bool marked = false;
   for (int e = 1; e <= kScoreEntries; ++e) {
-    const ScoreEntry& entry = S.ScoreTables[table].Entries[e];
+    const ScoreEntry& entry = V.ScoreTables[table].Entries[e];
     const int textY = 25 * (e - 1) + 134;
     const bool empty = std::strcmp(entry.Score, "0") == 0;
     const int score = TextToInt(entry.Score);
@@ -52,7 +53,7 @@ void Game::DrawScoreList(int table, bool results) {
       continue;
     }
     DrawScoreRank(score, textY);
-    if (!marked && std::strcmp(entry.Name, S.CurrentPlayerName) == 0 &&
+    if (!marked && std::strcmp(entry.Name, V.CurrentPlayerName) == 0 &&
         std::strcmp(entry.Score, scoreText) == 0) {
       marked = true;
       drawBar(textY - 1);
@@ -64,8 +65,8 @@ void Game::DrawScoreList(int table, bool results) {
   }
   if (results && !marked) {
     drawBar(391);
-    DrawScoreRank(S.Score, 392);
-    drawNameAndScore(S.CurrentPlayerName, scoreText, 392);
+    DrawScoreRank(V.Score, 392);
+    drawNameAndScore(V.CurrentPlayerName, scoreText, 392);
   }
 }
 

@@ -43,6 +43,7 @@ class HintBubblesTest : public GameFixture {
     for (int y = 0; y < kFrameHeight; ++y) {
       for (int x = 0; x < kFrameWidth; ++x) back.SetPixel(x, y, 0);
     }
+    game->UpdateHints();
     game->DrawHints();
     Box box{kFrameWidth, kFrameHeight, 0, 0};
     for (int y = 0; y < kFrameHeight; ++y) {

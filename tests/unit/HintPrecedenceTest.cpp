@@ -108,6 +108,7 @@ TEST_F(HintPrecedenceTest, OneBubbleIsDrawnAFrameAndTheWarningWins) {
     s.HintCol = 5;
     s.HintIdle = c.idle;
     ClearFrame();
+    game->UpdateHints();
     game->DrawHints();
     const std::array<int, kBubbleKinds> counts = CountBubblePixels();
     for (int kind = 1; kind <= kBubbleKinds; ++kind) {

@@ -662,7 +662,10 @@ TEST_F(RulesModelTest, HintsChangeTheSameStateAndShowTheSameBubbles) {
     s.MissClicks = dice.Between(1, 5);
     clear();
     Begin();
-    if (!Step(seed, "DrawHints", [&] { game->DrawHints(); }, [](RulesModel& m) { m.DrawHints(); })) {
+    if (!Step(seed, "DrawHints", [&] {
+          game->UpdateHints();
+          game->DrawHints();
+        }, [](RulesModel& m) { m.DrawHints(); })) {
       return;
     }
     const std::vector<uint32_t> drawn = frame();

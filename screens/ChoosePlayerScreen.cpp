@@ -1,0 +1,78 @@
+// The player list: seven names at a time, the selection, its knob, and the ways to add and
+// delete a player.
+#include "app/Game.h"
+#include "screens/ButtonTable.h"
+
+namespace quellmar {
+
+// The highlight, seven names from the list's top, and the selection marker.
+void Game::DrawChoosePlayerScreen() {
+  DrawImage(229, 32 * V.RosterRow + 90, PlayerHighlightImage, 0, plat::Rect{0, 0, 183, 26});
+  for (int i = V.RosterTop; i <= V.RosterTop + 6 && i <= V.PlayerCount; ++i) {
+    if (i >= 1) DrawText(232, 32 * (i - V.RosterTop) + 91, V.Players[i].Name);
+  }
+  DrawBombIcon(190, 32 * V.RosterRow + 87, 1);
+}
+
+// Only the first of the buttons under the pointer lights.
+void Game::UpdateChoosePlayerButtons() {
+  for (int k = 0; k < 5; ++k) {
+    if (LightButton(PlayerOkButton + k)) break;
+  }
+}
+
+void Game::DrawChoosePlayerButtons() {
+  DrawGemKnob(437, V.RosterKnobY);
+  for (int k = 0; k < 5; ++k) {
+    const ButtonRect& b = kButtonTable[PlayerOkButton + k];
+    if (!V.Lit.Buttons[PlayerOkButton + k]) continue;
+    DrawImage(b.left, b.top, FirstPlayerListLitImage + k + 5 * V.PlayerButtonState[k], 0,
+              plat::Rect{0, 0, b.width, b.height});
+    break;
+  }
+}
+
+// The knob is grabbed where the pointer is; a press on its track jumps there.
+void Game::PressChoosePlayerScreen(int x, int y) {
+  for (int k = 0; k < 5; ++k) {
+    if (Hit(IsOverButton(PlayerOkButton + k))) {
+      S.PlayerButtonState[k] = 1;
+      break;
+    }
+  }
+  const int mx = S.MouseX, my = S.MouseY;
+  if (430 < mx && mx < 470 && S.RosterKnobY < my && my < S.RosterKnobY + 30) {
+    S.DraggingPlayerKnob = true;
+  }
+  if (430 < x && x < 470 && 130 < y && y < 262) MovePlayerKnob(y);
+}
+
+// Moves outside the track are ignored while the knob stays held.
+void Game::DragPlayerKnob(int x, int y) {
+  if (S.DraggingPlayerKnob && 430 < x && x < 470 && 130 < y && y < 262) MovePlayerKnob(y);
+}
+
+void Game::ReleaseChoosePlayerScreen(int x, int y) {
+  S.DraggingPlayerKnob = false;
+  if (Hit(IsOverButton(PlayerUpButton))) StepPlayerList(1);
+  if (Hit(IsOverButton(PlayerDownButton))) StepPlayerList(2);
+  if (228 < x && x < 412 && 89 < y && y < 306) {
+    S.RosterRow = (y - 90) / 32;
+    if (S.RosterTop + S.RosterRow > S.PlayerCount) S.RosterRow = S.PlayerCount - S.RosterTop;
+    UpdateRosterKnob();
+  }
+  if (Hit(IsOverButton(PlayerOkButton))) {
+    PopScreen();
+    SelectPlayer();
+  } else if (Hit(IsOverButton(NewPlayerButton))) {
+    DimBackBuffer();
+    PushScreen(NewPlayerDialog);
+    S.NewPlayerName[0] = '\0';
+  } else if (Hit(IsOverButton(DeletePlayerButton))) {
+    DimBackBuffer();
+    PushScreen(RemovePlayerDialog);
+  }
+  for (int& state : S.PlayerButtonState) state = 0;
+}
+
+}  // namespace quellmar

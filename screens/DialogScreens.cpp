@@ -1,0 +1,97 @@
+// The four dialogs over the darkened screen they were opened from: a new player's name,
+// deleting a player, abandoning the game and quitting. Each has its own picture and its own
+// Yes; No goes back to the game when the game lies below, or else to the screen below.
+#include "app/Game.h"
+#include "screens/ButtonTable.h"
+
+namespace quellmar {
+
+void Game::DrawNewPlayerDialog() {
+  DrawWarningPicture(4);
+  DrawText(230, 225, V.NewPlayerName);
+  DrawText(232 + TextWidth(V.NewPlayerName), 225, V.CaretText);
+}
+
+void Game::DrawRemovePlayerDialog() { DrawWarningPicture(2); }
+void Game::DrawNewGameDialog() { DrawWarningPicture(1); }
+void Game::DrawQuitDialog() { DrawWarningPicture(3); }
+
+void Game::UpdateDialogButtons() {
+  LightButton(YesButton);
+  LightButton(NoButton);
+}
+
+void Game::DrawDialogButtons() {
+  DrawLitButton(YesButton, V.DialogButtonState[0]);
+  DrawLitButton(NoButton, V.DialogButtonState[1]);
+}
+
+// A new player's Yes stays greyed, and does not answer the pointer, until a name is typed.
+void Game::UpdateNewPlayerButtons() {
+  if (S.NewPlayerName[0] != '\0') LightButton(YesButton);
+  LightButton(NoButton);
+}
+
+void Game::DrawNewPlayerButtons() {
+  if (V.NewPlayerName[0] == '\0') {
+    const ButtonRect& yes = kButtonTable[YesButton];
+    DrawImage(yes.left, yes.top, YesGreyedImage, 0, plat::Rect{0, 0, yes.width, yes.height});
+  } else {
+    DrawLitButton(YesButton, V.DialogButtonState[0]);
+  }
+  DrawLitButton(NoButton, V.DialogButtonState[1]);
+}
+
+void Game::PressDialog(int, int) {
+  if (Hit(IsOverButton(YesButton))) S.DialogButtonState[0] = 1;
+  if (Hit(IsOverButton(NoButton))) S.DialogButtonState[1] = 1;
+}
+
+bool Game::ReleasedOnYes() {
+  S.DialogButtonState[0] = S.DialogButtonState[1] = 0;
+  return Hit(IsOverButton(YesButton));
+}
+
+void Game::ReleasedOnNo() {
+  if (!Hit(IsOverButton(NoButton))) return;
+  bool fromGame = false;
+  for (int i = 1; i <= S.StackTop; ++i) fromGame = fromGame || S.ScreenStack[i] == PlayScreen;
+  if (fromGame) {
+    ReturnToGame();
+  } else {
+    PopScreen();
+  }
+  if (S.ScreenId == PlayScreen) StartGameMusic();
+}
+
+void Game::ReleaseNewPlayerDialog(int, int) {
+  if (ReleasedOnYes() && S.NewPlayerName[0] != '\0') {
+    AddPlayer(S.NewPlayerName);
+    PopScreen();
+  }
+  ReleasedOnNo();
+}
+
+void Game::ReleaseRemovePlayerDialog(int, int) {
+  if (ReleasedOnYes()) {
+    RemoveSelectedPlayer();
+    PopScreen();
+  }
+  ReleasedOnNo();
+}
+
+// Yes abandons the game.
+void Game::ReleaseNewGameDialog(int, int) {
+  if (ReleasedOnYes()) ReturnToMainMenu();
+  ReleasedOnNo();
+}
+
+// Yes saves and ends the program.
+void Game::ReleaseQuitDialog(int, int) {
+  if (ReleasedOnYes()) FatalError();
+  ReleasedOnNo();
+}
+
+void Game::KeyNewPlayerDialog(int8_t code) { EnterNameKey(code); }
+
+}  // namespace quellmar

@@ -1,0 +1,75 @@
+// The main menu: the player's name, the choices of mode and difficulty, and the ways on.
+#include <cstring>
+
+#include "app/Game.h"
+#include "screens/ButtonTable.h"
+
+namespace quellmar {
+
+void Game::DrawMainMenu() { DrawText(283, 20, V.CurrentPlayerName); }
+
+void Game::UpdateMainMenuButtons() {
+  for (int i = 0; i <= QuitButton; ++i) LightButton(i);
+}
+
+// Action buttons show lit or pressed; the six choices lit, or chosen while pressed or chosen.
+void Game::DrawMenuButton(int i) {
+  int state = V.MenuButtonState[i];
+  if (i >= ActionButton && i <= HardButton) state = state >= 1 ? 1 : 0;
+  DrawButtonLook(i, state);
+}
+
+void Game::DrawMainMenuButtons() {
+  for (int i = 0; i <= QuitButton; ++i) {
+    if (V.Lit.Buttons[i] || V.MenuButtonState[i] == 2) DrawMenuButton(i);
+  }
+}
+
+void Game::PressMainMenu(int, int) {
+  for (int i = 0; i <= QuitButton; ++i) {
+    if (Hit(IsOverButton(i))) S.MenuButtonState[i] = 1;
+  }
+}
+
+void Game::ReleaseMainMenu(int, int) {
+  for (int i : {ChoosePlayerButton, StartGameButton, HowToPlayButton, OptionsButton}) {
+    S.MenuButtonState[i] = 0;
+  }
+  if (Hit(IsOverButton(ChoosePlayerButton))) PushScreen(ChoosePlayerScreen);
+  if (Hit(IsOverButton(StartGameButton))) {
+    if (std::strcmp(SelectedProgress(), "0") == 0) {
+      PushScreen(LevelIntro);
+      StartGame(1);
+    } else {
+      PushScreen(ChooseLevelScreen);
+    }
+  }
+  if (Hit(IsOverButton(OptionsButton))) PushScreen(OptionsScreen);
+  if (Hit(IsOverButton(HowToPlayButton))) {
+    PushScreen(HelpScreen);
+    S.HelpScroll = 0;
+    S.HelpKnobY = 102;
+  }
+  // Quit acts only on a release that follows a press on it; the choices release silently.
+  if (S.MenuButtonState[QuitButton] == 0) {
+    S.ClickSoundArmed = false;
+  } else if (Hit(IsOverButton(QuitButton))) {
+    S.MenuButtonState[QuitButton] = 0;
+    PushScreen(QuitDialog);
+    DimBackBuffer();
+  }
+  for (int mode = kAction; mode <= kPuzzle; ++mode) {
+    if (!Hit(IsOverButton(ActionButton - kAction + mode))) continue;
+    for (int i = ActionButton; i <= PuzzleButton; ++i) S.MenuButtonState[i] = 0;
+    S.MenuButtonState[ActionButton - kAction + mode] = 2;
+    S.GameMode = mode;
+  }
+  for (int difficulty = 1; difficulty <= 3; ++difficulty) {
+    if (!Hit(IsOverButton(EasyButton - 1 + difficulty))) continue;
+    for (int i = EasyButton; i <= HardButton; ++i) S.MenuButtonState[i] = 0;
+    S.MenuButtonState[EasyButton - 1 + difficulty] = 2;
+    S.Difficulty = difficulty;
+  }
+}
+
+}  // namespace quellmar

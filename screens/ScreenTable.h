@@ -1,0 +1,52 @@
+// One row per screen: the members of Game that draw the screen and answer its pointer and
+// keys, and the flags that rules elsewhere ask of it. A new screen is one file of members and
+// one row here. A step left null does nothing on that screen.
+#pragma once
+
+#include <cstdint>
+
+#include "app/Game.h"
+
+namespace quellmar {
+
+using FrameStep = void (Game::*)();
+using PointerStep = void (Game::*)(int x, int y);
+using KeyStep = void (Game::*)(int8_t code);
+using ScrollStep = void (Game::*)(int direction);  // 1 up, 2 down
+
+struct ScreenRow {
+  int id = -1;  // a ScreenIdValue
+
+  // Flags.
+  int background = -1;           // the full-screen picture drawn first; -1 none
+  bool drawsBoard = false;       // its drawing mixes with FrameCopy, started afresh each frame
+  bool inGame = false;           // left when a level cannot start
+  bool sparkleClock = false;     // the sparkle clock runs
+  bool showsSuperBonus = false;  // the super bonus number is drawn and rises
+  bool keepsDisplay = false;     // the display cannot be rebuilt while it shows
+
+  // The frame, in its order; each update step runs just before the drawing of its phase.
+  FrameStep draw = nullptr;  // over the background
+  FrameStep updateButtons = nullptr;
+  FrameStep drawButtons = nullptr;
+  FrameStep updateBoard = nullptr;
+  FrameStep drawBoard = nullptr;
+  FrameStep updatePanel = nullptr;  // timed stages; may change the screen before the overlay
+  FrameStep updateOverlay = nullptr;
+  FrameStep drawOverlay = nullptr;
+  FrameStep updateTop = nullptr;  // over everything else
+  FrameStep drawTop = nullptr;
+
+  // Input.
+  PointerStep press = nullptr;
+  PointerStep drag = nullptr;  // every pointer move
+  PointerStep release = nullptr;
+  KeyStep key = nullptr;
+  ScrollStep scroll = nullptr;  // the arrow keys, and the wheel over wheelArea
+  plat::Rect wheelArea{};
+};
+
+// The row of a screen; an unknown id gets a row that does nothing.
+const ScreenRow& ScreenRowOf(int screen);
+
+}  // namespace quellmar
