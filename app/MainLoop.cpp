@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "app/Game.h"
+#include "screens/ScreenTable.h"
 #include "app/GameTimers.h"
 
 namespace quellmar {
@@ -139,7 +140,7 @@ bool Game::FrameTick() {
         result = P.Flip();
         // A dialog draws over the darkened last frame; the flip chain's other buffer is
         // darkened once after the next flip.
-        bool dialog = S.ScreenId >= NewPlayerDialog && S.ScreenId <= QuitDialog;
+        const bool dialog = ScreenRowOf(S.ScreenId).overDimmedFrame;
         if (dialog && S.DimPending) {
           DimBackBuffer();
           S.DimPending = false;

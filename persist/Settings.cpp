@@ -104,9 +104,7 @@ void Game::LoadStartupData() {
   LoadLevelParams();
   UpdateRosterKnob();
 
-  S.StackTop = 1;
-  S.ScreenStack[1] = LoadingScreen;
-  S.ScreenId = LoadingScreen;
+  ResetScreenStack(LoadingScreen);
   S.OverButton = false;  // the arrow cursor until the pointer finds a button
 
   for (int i = 1; i <= 3; ++i) {

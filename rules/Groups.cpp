@@ -45,21 +45,21 @@ void Game::UpdateHover(int x, int y) {
   int column = ColumnAt(x, S.DropSettle);
   bool inside = row >= 0 && row < kBoardSize && column >= 0 && column < kBoardSize;
   bool grouped = false;
-  if (inside && IsGem(S.Cell(row, column)) && S.State(row, column) == 0) {
+  if (inside && IsGem(S.Cell(row, column)) && S.State(row, column) == kIdleCell) {
     int count = FloodFill(row, column);
     if (count >= 3) {
       grouped = true;
       for (int r = 0; r < kBoardSize; ++r) {
         for (int c = 0; c < kBoardSize; ++c) {
-          if (S.VisitMark[r][c] != 0) S.State(r, c) = 1;
+          if (S.VisitMark[r][c] != 0) S.State(r, c) = kMarkedCell;
         }
       }
     }
     S.GroupSize = count;
   } else {
     S.GroupSize = 1;
-    if (inside && IsSpecial(S.Cell(row, column)) && S.State(row, column) == 0) {
-      S.State(row, column) = 1;
+    if (inside && IsSpecial(S.Cell(row, column)) && S.State(row, column) == kIdleCell) {
+      S.State(row, column) = kMarkedCell;
     }
   }
   if (!grouped) S.HoverFrame = 0;
@@ -87,7 +87,7 @@ void Game::ClickBoard() {
     S.SuperBonusShown = false;
     for (int r = 0; r < kBoardSize; ++r) {
       for (int c = 0; c < kBoardSize; ++c) {
-        if (S.State(r, c) == 1) S.State(r, c) = 2;
+        if (S.State(r, c) == kMarkedCell) S.State(r, c) = kFirstRemovalFrame;
       }
     }
     if (S.GroupSize >= 10) {

@@ -20,6 +20,7 @@ constexpr ScreenRow kPlayRow{
     .press = &Game::PressGameScreen, .release = &Game::ReleaseGameScreen};
 
 constexpr ScreenRow kDialogRow{.keepsDisplay = true,
+                               .overDimmedFrame = true,
                                .updateButtons = &Game::UpdateDialogButtons,
                                .drawButtons = &Game::DrawDialogButtons,
                                .press = &Game::PressDialog};

@@ -24,6 +24,7 @@ struct ScreenRow {
   bool sparkleClock = false;     // the sparkle clock runs
   bool showsSuperBonus = false;  // the super bonus number is drawn and rises
   bool keepsDisplay = false;     // the display cannot be rebuilt while it shows
+  bool overDimmedFrame = false;  // drawn once over the darkened frame it was opened from
 
   // The frame, in its order; each update step runs just before the drawing of its phase.
   FrameStep draw = nullptr;  // over the background
