@@ -50,13 +50,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       return Refuse("unexpected argument '" + arg + "'");
     }
   }
-  if (help) line.action = CommandLine::Action::Help;
-  else if (version) line.action = CommandLine::Action::Version;
+  if (help)
+    line.action = CommandLine::Action::Help;
+  else if (version)
+    line.action = CommandLine::Action::Version;
   return line;
 }
 
 std::string HelpText(const std::string& program) {
-  return "Usage: " + program + " [OPTION]...\n"
+  return "Usage: " + program +
+         " [OPTION]...\n"
          "Quellmar, a puzzle game of gems: remove groups of gems of one colour.\n"
          "\n"
          "  --windowed        play in a window this time, whatever the settings say\n"

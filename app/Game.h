@@ -146,7 +146,7 @@ class Game : public plat::WindowHandler {
   void ResetScreenStack(int id);  // the history holds this one screen
   void ReturnToMainMenu();
   void ReturnToGame();
-  void LeaveGameScreens();  // back to the last screen below the game, or the main menu
+  void LeaveGameScreens();      // back to the last screen below the game, or the main menu
   void ShowRankAnnouncement();  // over the game, which stays on the stack underneath
   void EndRankAnnouncement();
   void StartGame(int level);  // level 0 keeps CurrentLevel
@@ -167,7 +167,7 @@ class Game : public plat::WindowHandler {
   bool IsOverButton(int button) const;   // a ButtonTable entry
   bool IsOverBorderButton(int k) const;  // 0 Pause, 1 New game, 2 Quit
   bool IsOverRankOk() const;
-  bool IsOverModeTab(int tab) const;     // 1 Action, 2 Strategy, 3 Puzzle
+  bool IsOverModeTab(int tab) const;  // 1 Action, 2 Strategy, 3 Puzzle
   bool Hit(bool over);
   bool LightButton(int button);  // a hit test that lights the button for this frame's drawing
   void DrawLitButton(int button, int state);

@@ -55,8 +55,8 @@ GameFolders ChooseGameFolders(const FolderFacts& facts) {
   // Without pictures beside the program nor installed ones, the program folder stays the
   // game folder, and the game names the first picture it misses.
   if (IsFolder(facts.programFolder + "/Images") || !IsFolder(shared + "/Images")) {
-    folders.files = plat::FileSystem(facts.programFolder,
-                                     player.empty() ? facts.programFolder : player);
+    folders.files =
+        plat::FileSystem(facts.programFolder, player.empty() ? facts.programFolder : player);
     return folders;
   }
   if (player.empty()) {
@@ -80,8 +80,8 @@ FolderFacts CurrentFolderFacts(const std::string& dataDir) {
   facts.dataDir = dataDir;
   char buffer[4096];
   const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  facts.programFolder = length > 0 ? FolderOf(std::string(buffer, static_cast<size_t>(length)))
-                                   : ".";
+  facts.programFolder =
+      length > 0 ? FolderOf(std::string(buffer, static_cast<size_t>(length))) : ".";
   if (const char* value = std::getenv("XDG_DATA_HOME")) facts.xdgDataHome = value;
   if (const char* value = std::getenv("HOME")) facts.home = value;
   if (getcwd(buffer, sizeof buffer) != nullptr) facts.workingFolder = buffer;

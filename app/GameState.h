@@ -10,21 +10,21 @@
 
 namespace quellmar {
 
-constexpr int kBoardSize = 14;           // play cells per row and per column
-constexpr int kFramedRows = 16;          // rows -1 ... 14
-constexpr int kFramedColumns = 19;       // columns -1 ... 17
-constexpr int kTextField = 256;          // fixed text buffers: at most 255 characters
+constexpr int kBoardSize = 14;      // play cells per row and per column
+constexpr int kFramedRows = 16;     // rows -1 ... 14
+constexpr int kFramedColumns = 19;  // columns -1 ... 17
+constexpr int kTextField = 256;     // fixed text buffers: at most 255 characters
 constexpr int kMaxPlayers = 50;
 constexpr int kProgressFields = 27;
 constexpr int kScoreTableCount = 9;
 constexpr int kScoreEntries = 10;
 constexpr int kLevelFields = 12;
-constexpr int kLevelSlots = 100;         // level numbers 0 ... 99 of the parameter table
+constexpr int kLevelSlots = 100;  // level numbers 0 ... 99 of the parameter table
 constexpr int kScreenStackSize = 15;
 constexpr int kHistorySize = 256;
-constexpr int kLastLevel = 50;          // Action and Strategy levels 1 ... 50
-constexpr int kNameLimit = 11;          // characters of a player's name
-constexpr int kSavedFileCount = 11;     // roster, nine score tables, settings
+constexpr int kLastLevel = 50;       // Action and Strategy levels 1 ... 50
+constexpr int kNameLimit = 11;       // characters of a player's name
+constexpr int kSavedFileCount = 11;  // roster, nine score tables, settings
 
 // Cell values.
 constexpr int kBlocked = -2;
@@ -139,11 +139,11 @@ enum RemovalEffectKind : int { ShardsEffect, SweepEffect, BlastEffect };
 
 struct RemovalEffect {
   int Kind = ShardsEffect;
-  uint32_t Start = 0;       // the tick count when it began
-  int X = 0, Y = 0;         // the removed cell's centre
+  uint32_t Start = 0;        // the tick count when it began
+  int X = 0, Y = 0;          // the removed cell's centre
   int FromX = 0, FromY = 0;  // a sweep's colour remover
-  int Reach = 0;            // a blast's radius
-  uint32_t Light = 0;       // 0x00RRGGBB
+  int Reach = 0;             // a blast's radius
+  uint32_t Light = 0;        // 0x00RRGGBB
   uint32_t Seed = 0;
 };
 
@@ -224,24 +224,24 @@ struct GameState {
   int ScreenId{LoadingScreen};  // changed only by the screen stack's operations
   int8_t ScreenStack[kScreenStackSize + 1] = {};
   int8_t StackTop = 0;
-  bool OverButton = false;       // the pointer is over an active element this frame
+  bool OverButton = false;  // the pointer is over an active element this frame
   PointerLights Lit;
   bool ClickSoundArmed = false;  // the next successful pointer test clicks
   int GameButtonState[4] = {};   // border pause, new game, quit; the rank announcement's OK
   int MenuButtonState[11] = {};  // main-menu buttons; 1 to 6 are choices (2 = chosen)
   int ModeTab[4] = {};           // top-scores tabs 1 ... 3 (2 = chosen)
   int VariantTab[4] = {};
-  int DialogButtonState[2] = {};   // Yes, No
-  int EndButtonState[2] = {};      // the results' Main menu and Play again
-  int OptionButtonState[4] = {};   // Top scores, Credits, OK, the display form
-  int HelpButtonState[3] = {};     // OK, Up, Down
-  int TopScoresButtonState = 0;    // Back
-  int CreditsButtonState = 0;      // OK
-  int PlayerButtonState[5] = {};   // the player list's OK, New player, Delete, Up, Down
+  int DialogButtonState[2] = {};  // Yes, No
+  int EndButtonState[2] = {};     // the results' Main menu and Play again
+  int OptionButtonState[4] = {};  // Top scores, Credits, OK, the display form
+  int HelpButtonState[3] = {};    // OK, Up, Down
+  int TopScoresButtonState = 0;   // Back
+  int CreditsButtonState = 0;     // OK
+  int PlayerButtonState[5] = {};  // the player list's OK, New player, Delete, Up, Down
   int LevelCellState[50] = {};
-  int LevelBackButtonState = 0;    // the level grid's Back
-  char NewPlayerName[12] = {};     // at most 11 characters
-  char CaretText[2] = {};          // the caret glyph (127) or empty, blinking
+  int LevelBackButtonState = 0;  // the level grid's Back
+  char NewPlayerName[12] = {};   // at most 11 characters
+  char CaretText[2] = {};        // the caret glyph (127) or empty, blinking
   bool DraggingPlayerKnob = false;
   bool DraggingHelpKnob = false;
   bool DraggingMusicKnob = false;

@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: %s\nTry '%s --help' for the options.\n", program.c_str(),
                    line.error.c_str(), program.c_str());
       return quellmar::kUsageExitStatus;
-    case quellmar::CommandLine::Action::Play:
-      break;
+    case quellmar::CommandLine::Action::Play: break;
   }
 
   quellmar::GameFolders folders =
@@ -47,7 +46,8 @@ int main(int argc, char** argv) {
   // One copy of the game per Data folder: a second one would overwrite the first one's
   // progress when it closes. The system drops the lock when the program ends, even killed.
   plat::FileLock lock;
-  if (lock.Acquire(platform->Files(), "Data\\Quellmar.lock") == plat::FileLock::Result::HeldElsewhere) {
+  if (lock.Acquire(platform->Files(), "Data\\Quellmar.lock") ==
+      plat::FileLock::Result::HeldElsewhere) {
     platform->MessageBox("Quellmar is already running with this Data folder.", "Already running",
                          plat::MB_ICONSTOP);
     return 1;

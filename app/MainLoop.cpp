@@ -3,8 +3,8 @@
 #include <ctime>
 
 #include "app/Game.h"
-#include "screens/ScreenTable.h"
 #include "app/GameTimers.h"
+#include "screens/ScreenTable.h"
 
 namespace quellmar {
 
@@ -122,8 +122,8 @@ bool Game::FrameTick() {
     // presents one.
     const bool menu = S.ScreenId == MainMenu;
     const MenuFrameInputs inputs = menu ? MenuInputs(S) : MenuFrameInputs{};
-    const bool held = menu && S.MenuFrameShown && S.AppActive && S.Windowed &&
-                      S.DrawingActive && SameInputs(inputs, S.ShownMenuFrame);
+    const bool held = menu && S.MenuFrameShown && S.AppActive && S.Windowed && S.DrawingActive &&
+                      SameInputs(inputs, S.ShownMenuFrame);
     if (!held) S.MenuFrameShown = false;
     S.DrawingHeld = held;
     if (!S.AppActive) {

@@ -14,9 +14,7 @@ int HighWord(intptr_t value) {
 
 intptr_t Game::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   switch (message) {
-    case plat::WM_MOVE:
-      UpdatePresentRects();
-      return 0;
+    case plat::WM_MOVE: UpdatePresentRects(); return 0;
     case plat::WM_SIZE:
       // In full screen the size never changes; activation comes with the activate messages.
       if (!S.FirstInitPending && S.Windowed) {
@@ -28,9 +26,7 @@ intptr_t Game::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
       if (wParam == plat::WA_ACTIVE) S.AppActive = true;
       if (wParam == plat::WA_INACTIVE) S.AppActive = false;
       return 0;
-    case plat::WM_PAINT:
-      RepaintWindow();
-      return 0;
+    case plat::WM_PAINT: RepaintWindow(); return 0;
     case plat::WM_CLOSE:
       // Closed while the images load: nothing is saved, the loop just ends.
       if (S.ScreenId != LoadingScreen) Shutdown();
@@ -53,18 +49,10 @@ intptr_t Game::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
         OnDisplaySwitchKey();
       }
       return 0;
-    case plat::WM_TIMER:
-      OnTimer(static_cast<int>(wParam));
-      return 0;
-    case plat::WM_MOUSEMOVE:
-      OnMouseMove(LowWord(lParam), HighWord(lParam));
-      return 0;
-    case plat::WM_LBUTTONDOWN:
-      OnLeftButtonDown(LowWord(lParam), HighWord(lParam));
-      return 0;
-    case plat::WM_LBUTTONUP:
-      OnLeftButtonUp(LowWord(lParam), HighWord(lParam));
-      return 0;
+    case plat::WM_TIMER: OnTimer(static_cast<int>(wParam)); return 0;
+    case plat::WM_MOUSEMOVE: OnMouseMove(LowWord(lParam), HighWord(lParam)); return 0;
+    case plat::WM_LBUTTONDOWN: OnLeftButtonDown(LowWord(lParam), HighWord(lParam)); return 0;
+    case plat::WM_LBUTTONUP: OnLeftButtonUp(LowWord(lParam), HighWord(lParam)); return 0;
     case plat::WM_MOUSEWHEEL:
       // The wheel's delta: negative when turned towards the player.
       if (static_cast<int32_t>(static_cast<uint32_t>(wParam)) < 0) {
@@ -73,8 +61,7 @@ intptr_t Game::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
         OnWheelUp();
       }
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -97,11 +84,8 @@ void Game::OnTimer(int id) {
       if (S.ScreenId == StartScreen) LeaveStartScreen();
       P.KillTimer(StartScreenTimer);
       break;
-    case ForegroundCheckTimer:
-      OnForegroundCheck();
-      break;
-    default:
-      break;
+    case ForegroundCheckTimer: OnForegroundCheck(); break;
+    default: break;
   }
 }
 

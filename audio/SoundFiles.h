@@ -17,12 +17,12 @@ struct NamedSound {
 
 // Every slot but the empty one, each once.
 inline constexpr NamedSound kNamedSounds[] = {
-    {MenuMusicSound, "Sound\\music1.wav"},   {GameMusicSound, "Sound\\music2.wav"},
-    {ClickSound, "Sound\\clik.wav"},         {GroupRemovedSound, "Sound\\sharik.wav"},
-    {LoseSound, "Sound\\loose.wav"},         {WinSound, "Sound\\win.wav"},
-    {BombSound, "Sound\\bomb.wav"},          {SmashSound, "Sound\\smash.wav"},
-    {WarningSound, "Sound\\Arcade.wav"},     {RankSound, "Sound\\Rank.wav"},
-    {SuperBonusSound, "Sound\\Score.wav"},   {BoardClearedSound, "Sound\\SuperBonus.wav"},
+    {MenuMusicSound, "Sound\\music1.wav"}, {GameMusicSound, "Sound\\music2.wav"},
+    {ClickSound, "Sound\\clik.wav"},       {GroupRemovedSound, "Sound\\sharik.wav"},
+    {LoseSound, "Sound\\loose.wav"},       {WinSound, "Sound\\win.wav"},
+    {BombSound, "Sound\\bomb.wav"},        {SmashSound, "Sound\\smash.wav"},
+    {WarningSound, "Sound\\Arcade.wav"},   {RankSound, "Sound\\Rank.wav"},
+    {SuperBonusSound, "Sound\\Score.wav"}, {BoardClearedSound, "Sound\\SuperBonus.wav"},
     {RowDropSound, "Sound\\pop.wav"},
 };
 

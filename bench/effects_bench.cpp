@@ -58,20 +58,29 @@ struct EffectsFrame {
     auto centre = [](int cell) { return 30 * cell + 15; };
     if (moment == Moment::Busy) {
       for (int k = 0; k < 30; ++k) {
-        add({.Kind = ShardsEffect, .X = 190 + centre(k % 6), .Y = 240 + centre(k / 6),
-             .Light = 0x60FF90u, .Seed = static_cast<uint32_t>(k)},
+        add({.Kind = ShardsEffect,
+             .X = 190 + centre(k % 6),
+             .Y = 240 + centre(k / 6),
+             .Light = 0x60FF90u,
+             .Seed = static_cast<uint32_t>(k)},
             60);
       }
       for (int k = 0; k < 25; ++k) {
-        add({.Kind = SweepEffect, .X = 190 + centre((k * 5) % 14), .Y = 30 + centre(k % 14),
-             .FromX = 400, .FromY = 300, .Light = 0xFF8060u},
+        add({.Kind = SweepEffect,
+             .X = 190 + centre((k * 5) % 14),
+             .Y = 30 + centre(k % 14),
+             .FromX = 400,
+             .FromY = 300,
+             .Light = 0xFF8060u},
             80);
       }
       add({.Kind = BlastEffect, .X = 460, .Y = 200, .Reach = 135, .Light = 0xFFC060u}, 120);
     } else if (moment == Moment::WholeBoard) {
       for (int k = 0; k < kBoardSize * kBoardSize; ++k) {
-        add({.Kind = ShardsEffect, .X = 190 + centre(k % kBoardSize),
-             .Y = 30 + centre(k / kBoardSize), .Light = 0x80C0FFu,
+        add({.Kind = ShardsEffect,
+             .X = 190 + centre(k % kBoardSize),
+             .Y = 30 + centre(k / kBoardSize),
+             .Light = 0x80C0FFu,
              .Seed = static_cast<uint32_t>(k)},
             60);
       }

@@ -5,7 +5,6 @@
 // run, so that figures from different machines can be compared.
 #include <benchmark/benchmark.h>
 
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -178,18 +177,14 @@ void RunPart(benchmark::State& run, bool windowed, Part part) {
   Game& game = *frame.game;
   for (auto _ : run) {
     switch (part) {
-      case kBackdrop:
-        game.DrawScreen();
-        break;
+      case kBackdrop: game.DrawScreen(); break;
       case kBoardSprites:
         game.DrawWaitingRow();
         game.DrawBoardGems();
         game.DrawBoardSpecials();
         game.DrawBoardTopShade();
         break;
-      case kBorder:
-        game.DrawImage(0, 0, 9, 1, plat::Rect{0, 0, 640, 480});
-        break;
+      case kBorder: game.DrawImage(0, 0, 9, 1, plat::Rect{0, 0, 640, 480}); break;
       case kText:
         game.DrawNumber(1234567, 129, 118, 8);
         game.DrawNumber(12, 125, 158, 2);

@@ -23,13 +23,16 @@ void MakeSheet(BlendSheet& sheet, int width, int height, int alphaWidth, int alp
   sheet.AlphaHeight = alphaHeight;
   sheet.Colour.resize(static_cast<size_t>(width) * height);
   sheet.Alpha.resize(static_cast<size_t>(alphaWidth) * alphaHeight);
-  for (size_t i = 0; i < sheet.Colour.size(); ++i) sheet.Colour[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFF;
+  for (size_t i = 0; i < sheet.Colour.size(); ++i)
+    sheet.Colour[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFF;
   for (int x = 0; x < alphaWidth; ++x) {
     for (int y = 0; y < alphaHeight; ++y) {
       const int i = x % 30, j = y % 30;
       const int edge = std::min(std::min(i, j), std::min(29 - i, 29 - j));
       sheet.Alpha[x * alphaHeight + y] =
-          static_cast<uint8_t>(edge < 3 ? blank : edge < 8 ? reference - 12 * (8 - edge) : reference);
+          static_cast<uint8_t>(edge < 3   ? blank
+                               : edge < 8 ? reference - 12 * (8 - edge)
+                                          : reference);
     }
   }
   sheet.Alpha[1 * alphaHeight + 1] = static_cast<uint8_t>(blank);
@@ -65,7 +68,8 @@ struct FrameSetup {
         state.State(r, c) = k % 13 == 0 ? 1 : k % 17 == 0 ? 2 + k % 5 : 0;
       }
     }
-    for (int cell = 1; cell <= kBoardSize; ++cell) state.WaitingRow[cell] = cell % 9 == 0 ? kAreaBomb : cell % 7;
+    for (int cell = 1; cell <= kBoardSize; ++cell)
+      state.WaitingRow[cell] = cell % 9 == 0 ? kAreaBomb : cell % 7;
     state.DropStage = 4;
     state.HoverFrame = 5;
     state.SparkleFrame = 3;

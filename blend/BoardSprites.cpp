@@ -13,8 +13,8 @@ namespace {
 constexpr int kLitFrames = 10 * kSpriteSize;  // colour columns of the marked bomb frames
 
 // A 30 x 30 piece mixed with the board picture and kept in FrameCopy.
-SpriteCopy BoardPiece(const BlendSheet& sheet, int colourX, int colourY, int alphaX, int x,
-                      int y, int skipAlpha, int reference) {
+SpriteCopy BoardPiece(const BlendSheet& sheet, int colourX, int colourY, int alphaX, int x, int y,
+                      int skipAlpha, int reference) {
   return {.sheet = &sheet,
           .colourX = colourX,
           .colourY = colourY,
@@ -77,12 +77,12 @@ void Game::DrawBoardGems() {
       if (y >= kHiddenBelow) continue;
       const int band = kSpriteSize * value;
       if (state == kMarkedCell) {
-        screen.Draw(BoardPiece(S.Sheets[RuneSheet], hover, band, hover, x, y, runeBlank,
-                               runeReference));
+        screen.Draw(
+            BoardPiece(S.Sheets[RuneSheet], hover, band, hover, x, y, runeBlank, runeReference));
       } else {
         const int frame = kSpriteSize * state;
-        screen.Draw(BoardPiece(S.Sheets[GemSheet], frame, band, frame, x, y, gemBlank,
-                               gemReference));
+        screen.Draw(
+            BoardPiece(S.Sheets[GemSheet], frame, band, frame, x, y, gemBlank, gemReference));
       }
     }
   }
@@ -108,8 +108,8 @@ void Game::DrawBoardSpecials() {
                                boomReference - bombReference, boomReference));
       } else {
         const BombFrame bomb = SpecialFrame(value, state, S.SparkleFrame);
-        screen.Draw(BoardPiece(S.Sheets[BombSheet], bomb.colourX, bomb.colourY, bomb.alphaX,
-                               x, y, 0, bombReference));
+        screen.Draw(BoardPiece(S.Sheets[BombSheet], bomb.colourX, bomb.colourY, bomb.alphaX, x, y,
+                               0, bombReference));
       }
     }
   }
@@ -127,8 +127,8 @@ void Game::DrawWaitingRow() {
                              AlphaBlank(GemSheet), AlphaReference(GemSheet)));
     } else if (IsSpecial(value)) {
       const BombFrame bomb = SpecialFrame(value, 0, S.SparkleFrame);
-      screen.Draw(BoardPiece(S.Sheets[BombSheet], bomb.colourX, bomb.colourY, bomb.alphaX, x,
-                             y, AlphaBlank(BombSheet), AlphaReference(BombSheet)));
+      screen.Draw(BoardPiece(S.Sheets[BombSheet], bomb.colourX, bomb.colourY, bomb.alphaX, x, y,
+                             AlphaBlank(BombSheet), AlphaReference(BombSheet)));
     }
   }
 }

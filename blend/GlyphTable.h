@@ -43,7 +43,9 @@ inline constexpr GlyphColumns kGlyphTable[kGlyphCount] = {
 // clang-format on
 
 inline constexpr const GlyphColumns& Glyph(int code) { return kGlyphTable[code - kFirstCode]; }
-inline constexpr int GlyphTop(int code) { return kRowHeight * ((code - kFirstCode) / kGlyphsPerRow); }
+inline constexpr int GlyphTop(int code) {
+  return kRowHeight * ((code - kFirstCode) / kGlyphsPerRow);
+}
 
 // The sheet's blank pixel lies in the space, its reference pixel in the stem of "!".
 inline constexpr int kBlankX = 1;

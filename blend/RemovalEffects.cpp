@@ -132,12 +132,12 @@ uint32_t GemLight(const GameState& s, int value) {
   long count = 0;
   for (int x = 6; x < 24; ++x) {
     for (int y = 6; y < 24; ++y) {
-      const uint32_t p = sheet.Colour[static_cast<size_t>(x) * sheet.Height + kSpriteSize * value + y];
-      Rgb c = s.BitsPerPixel == 16
-                  ? Rgb{static_cast<int>((p >> 11) & 0x1F) * 255 / 31,
-                        static_cast<int>((p >> 5) & 0x3F) * 255 / 63,
-                        static_cast<int>(p & 0x1F) * 255 / 31}
-                  : Unpack(p);
+      const uint32_t p =
+          sheet.Colour[static_cast<size_t>(x) * sheet.Height + kSpriteSize * value + y];
+      Rgb c = s.BitsPerPixel == 16 ? Rgb{static_cast<int>((p >> 11) & 0x1F) * 255 / 31,
+                                         static_cast<int>((p >> 5) & 0x3F) * 255 / 63,
+                                         static_cast<int>(p & 0x1F) * 255 / 31}
+                                   : Unpack(p);
       sum[0] += c.r;
       sum[1] += c.g;
       sum[2] += c.b;
@@ -159,8 +159,7 @@ struct CellCentre {
 
 CellCentre CentreOf(const GameState& s, int row, int column) {
   return {s.CellX[row][column] + s.SlideOffset[row][column] + kSpriteSize / 2,
-          s.CellY[row][column] + s.FallOffset[row][column] + s.BoardDropOffset +
-              kSpriteSize / 2};
+          s.CellY[row][column] + s.FallOffset[row][column] + s.BoardDropOffset + kSpriteSize / 2};
 }
 
 void DrawShards(LightPainter& light, const RemovalEffect& e, uint32_t age) {
@@ -192,7 +191,8 @@ void DrawSweep(LightPainter& light, const RemovalEffect& e, uint32_t age) {
   const float fx = static_cast<float>(e.FromX), fy = static_cast<float>(e.FromY);
   const float tx = static_cast<float>(e.X), ty = static_cast<float>(e.Y);
   const float distance = std::hypot(tx - fx, ty - fy);
-  const float travel = 50.0f + static_cast<float>(kSweepTravel - 50) * std::min(1.0f, distance / 420.0f);
+  const float travel =
+      50.0f + static_cast<float>(kSweepTravel - 50) * std::min(1.0f, distance / 420.0f);
   const Rgb colour = Unpack(e.Light);
   const Rgb hot = Whiten(colour, 170);
   // A comet with a fading tail runs from the remover to the gem, which then flares.
@@ -206,7 +206,8 @@ void DrawSweep(LightPainter& light, const RemovalEffect& e, uint32_t age) {
   }
   const float since = static_cast<float>(age) - travel;
   if (since >= 0.0f && since < 120.0f) {
-    light.Spot(tx, ty, 8.0f + since * 0.08f, hot, static_cast<int>(240.0f * (1.0f - since / 120.0f)));
+    light.Spot(tx, ty, 8.0f + since * 0.08f, hot,
+               static_cast<int>(240.0f * (1.0f - since / 120.0f)));
   }
 }
 
@@ -261,7 +262,11 @@ void Game::NoteRemovals() {
       const auto [x, y] = CentreOf(S, row, column);
       const uint32_t seed = Hash(now * 197u + static_cast<uint32_t>(row * kBoardSize + column));
       if (IsGemOrStone(value)) {
-        add({.Kind = ShardsEffect, .Start = now, .X = x, .Y = y, .Light = lightOf(value),
+        add({.Kind = ShardsEffect,
+             .Start = now,
+             .X = x,
+             .Y = y,
+             .Light = lightOf(value),
              .Seed = seed});
       } else if (IsColourRemover(value)) {
         // A sweep to every gem of the remover's colour that goes with it.
@@ -270,16 +275,32 @@ void Game::NoteRemovals() {
           for (int c = 0; c < kBoardSize; ++c) {
             if (S.Cell(r, c) != colour || S.State(r, c) != kFirstState) continue;
             const auto [gx, gy] = CentreOf(S, r, c);
-            add({.Kind = SweepEffect, .Start = now, .X = gx, .Y = gy, .FromX = x, .FromY = y,
-                 .Light = lightOf(colour), .Seed = seed});
+            add({.Kind = SweepEffect,
+                 .Start = now,
+                 .X = gx,
+                 .Y = gy,
+                 .FromX = x,
+                 .FromY = y,
+                 .Light = lightOf(colour),
+                 .Seed = seed});
           }
         }
-        add({.Kind = BlastEffect, .Start = now, .X = x, .Y = y, .Reach = 24,
-             .Light = lightOf(colour), .Seed = seed});
+        add({.Kind = BlastEffect,
+             .Start = now,
+             .X = x,
+             .Y = y,
+             .Reach = 24,
+             .Light = lightOf(colour),
+             .Seed = seed});
       } else if (value == kAreaBomb || IsPlainSpecial(value)) {
         const int reach = value == kAreaBomb ? 4 * kSpriteSize + kSpriteSize / 2 : kSpriteSize;
-        add({.Kind = BlastEffect, .Start = now, .X = x, .Y = y, .Reach = reach,
-             .Light = IsPlainSpecial(value) ? 0xFFE0A0u : 0xFFC060u, .Seed = seed});
+        add({.Kind = BlastEffect,
+             .Start = now,
+             .X = x,
+             .Y = y,
+             .Reach = reach,
+             .Light = IsPlainSpecial(value) ? 0xFFE0A0u : 0xFFC060u,
+             .Seed = seed});
       }
     }
   }

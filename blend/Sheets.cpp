@@ -1,6 +1,7 @@
+#include "blend/Sheets.h"
+
 #include "app/Game.h"
 #include "blend/GlyphTable.h"
-#include "blend/Sheets.h"
 
 namespace quellmar {
 

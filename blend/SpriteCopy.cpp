@@ -119,7 +119,8 @@ void LockedBackBuffer::DrawColumns(const SpriteCopy& copy, Span columns, Span ro
     const uint8_t* alpha = sheet.Alpha.data() +
                            static_cast<ptrdiff_t>(copy.alphaX + sheetColumn) * sheet.AlphaHeight +
                            copy.alphaY + rows.first;
-    const ptrdiff_t frameBase = static_cast<ptrdiff_t>(x) * kFrameHeight + copy.screenY + rows.first;
+    const ptrdiff_t frameBase =
+        static_cast<ptrdiff_t>(x) * kFrameHeight + copy.screenY + rows.first;
     const uint32_t* backdrop = backdropPlane + frameBase;
     uint32_t* kept = frameCopy + frameBase;
     Pixel* target = reinterpret_cast<Pixel*>(pixels_) +

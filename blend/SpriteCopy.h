@@ -9,9 +9,9 @@
 namespace quellmar {
 
 enum class BackdropSource {
-  Screen,        // the back buffer pixel itself
-  BoardBackdrop, // the clean board picture
-  FrameCopy,     // the board as this frame has drawn it so far
+  Screen,         // the back buffer pixel itself
+  BoardBackdrop,  // the clean board picture
+  FrameCopy,      // the board as this frame has drawn it so far
 };
 
 constexpr int kNoSkip = -1;
@@ -25,12 +25,12 @@ struct SpriteCopy {
   int alphaX = 0, alphaY = 0;
   int width = 0, height = 0;
   int screenX = 0, screenY = 0;
-  int skipAlpha = kNoSkip;      // alpha value of the pixels left out
-  int reference = 0;            // weight = reference - alpha
-  bool alphaIsWeight = false;   // the shade: the alpha value is the weight itself
-  bool repeatColumn = false;    // every sprite column reads sheet column colourX / alphaX
+  int skipAlpha = kNoSkip;     // alpha value of the pixels left out
+  int reference = 0;           // weight = reference - alpha
+  bool alphaIsWeight = false;  // the shade: the alpha value is the weight itself
+  bool repeatColumn = false;   // every sprite column reads sheet column colourX / alphaX
   BackdropSource backdrop = BackdropSource::Screen;
-  bool keepInFrameCopy = false; // the result also goes to FrameCopy
+  bool keepInFrameCopy = false;  // the result also goes to FrameCopy
   int screenBottom = kFrameHeight;
 };
 

@@ -12,7 +12,7 @@ namespace quellmar {
 
 namespace {
 
-constexpr int kNumberPitch = 17;       // panel digits stand at a fixed distance
+constexpr int kNumberPitch = 17;  // panel digits stand at a fixed distance
 constexpr int kBonusPitch = 18;
 constexpr int kBonusGlyphWidth = 20;
 constexpr int kBonusGlyphHeight = 25;
@@ -77,7 +77,8 @@ void Game::DrawText(int x, int y, const char* text) {
 int32_t Game::TextWidth(const char* text) const {
   int32_t width = 0;
   for (const char* c = text; *c != '\0'; ++c) {
-    if (HasGlyph(*c)) width += Advance(font::Glyph(static_cast<unsigned char>(*c)).width, S.TightSpacing);
+    if (HasGlyph(*c))
+      width += Advance(font::Glyph(static_cast<unsigned char>(*c)).width, S.TightSpacing);
   }
   if (!S.TightSpacing && width > 0) width -= 2;  // no gap after the last glyph
   return width;

@@ -72,8 +72,8 @@ enum ImageId : int {
   NewGameButtonPressedImage = 65,
   QuitGameButtonPressedImage = 66,
   GameCompletePictureImage = 67,
-  FirstBadgeImage = 68,  // the border's rank badges, rank 1 ... 10
-  FirstRankAnnouncementImage = 78,  // the rank announcements, rank 1 ... 10
+  FirstBadgeImage = 68,              // the border's rank badges, rank 1 ... 10
+  FirstRankAnnouncementImage = 78,   // the rank announcements, rank 1 ... 10
   UnusedRankAnnouncementImage = 88,  // never loaded
   RankOkLitImage = 89,
   RankOkPressedImage = 90,

@@ -13,12 +13,12 @@ extern const std::array<const char*, kImageCount> kImageTable;
 // Loaded as BMP files (colour-keyed); RuneColourImage is one although the JPEG list names it
 // too. Every other picture is a JPEG file.
 constexpr int kBmpImageIds[] = {
-    RuneColourImage,       MenuBackgroundImage,   BorderImage,         HelpBackgroundImage,
-    GemColourImage,        GemMaskImage,          FontColourImage,     FontMaskImage,
-    CreditsColourImage,    CreditsMaskImage,      PauseAnimationImage, DigitColourImage,
-    DigitMaskImage,        HintBubbleColourImage, HintBubbleMaskImage, BombColourImage,
-    BombMaskImage,         ShadeColourImage,      ShadeMaskImage,      BoomColourImage,
-    BoomMaskImage,         ClearBonusColourImage, ClearBonusMaskImage, RuneMaskImage};
+    RuneColourImage,    MenuBackgroundImage,   BorderImage,         HelpBackgroundImage,
+    GemColourImage,     GemMaskImage,          FontColourImage,     FontMaskImage,
+    CreditsColourImage, CreditsMaskImage,      PauseAnimationImage, DigitColourImage,
+    DigitMaskImage,     HintBubbleColourImage, HintBubbleMaskImage, BombColourImage,
+    BombMaskImage,      ShadeColourImage,      ShadeMaskImage,      BoomColourImage,
+    BoomMaskImage,      ClearBonusColourImage, ClearBonusMaskImage, RuneMaskImage};
 
 // Never loaded: these pictures stay empty.
 constexpr bool IsUnusedImage(int id) {

@@ -56,14 +56,12 @@ struct FieldRange {
   int field, lowest, highest;
 };
 constexpr FieldRange kFieldRanges[] = {
-    {RowsToClearField, 1, 999},           // three digits on the board's counter
-    {MaxRunLengthField, 1, kBoardSize},   // at most a whole row
-    {StoneRateField, 0, 1000},            // every 100 is a stone
-    {TickDelayField, 0, 100000},
-    {MovesPerRowField, 1, 100},           // at least one move
-    {TickDelayStepField, 0, 100000},
-    {MovesPerRowStepField, 0, 10000},
-    {SpecialChanceField, 0, 100},         // in percent
+    {RowsToClearField, 1, 999},          // three digits on the board's counter
+    {MaxRunLengthField, 1, kBoardSize},  // at most a whole row
+    {StoneRateField, 0, 1000},           // every 100 is a stone
+    {TickDelayField, 0, 100000},        {MovesPerRowField, 1, 100},  // at least one move
+    {TickDelayStepField, 0, 100000},    {MovesPerRowStepField, 0, 10000},
+    {SpecialChanceField, 0, 100},  // in percent
 };
 
 void BringIntoRange(char fields[kLevelFields + 1][kTextField]) {
@@ -123,7 +121,8 @@ void Game::LoadLevelParams() {
       };
       int p = ReadToken(line, 0, first);
       if (p != kNoToken) p = ReadToken(line, p + 1, last);
-      for (int f = 1; f <= kLevelFields && p != kNoToken; ++f) p = ReadToken(line, p + 1, fields[f]);
+      for (int f = 1; f <= kLevelFields && p != kNoToken; ++f)
+        p = ReadToken(line, p + 1, fields[f]);
       if (p == kNoToken) {
         report("fewer than fourteen values ended by \";\"; line skipped");
         continue;
@@ -147,8 +146,7 @@ void Game::LoadLevelParams() {
 }
 
 const char* Game::LevelText(int field) const {
-  if (S.Difficulty < 1 || S.Difficulty > 3 || S.CurrentLevel < 0 ||
-      S.CurrentLevel >= kLevelSlots) {
+  if (S.Difficulty < 1 || S.Difficulty > 3 || S.CurrentLevel < 0 || S.CurrentLevel >= kLevelSlots) {
     return "";
   }
   return S.LevelParams[S.Difficulty][S.CurrentLevel][field];

@@ -7,16 +7,16 @@ constexpr int kNoToken = -1;
 
 // The twelve fields of a level's parameters, by their number in the line (after the range).
 enum LevelField : int {
-  RowsToClearField = 1,      // rows that must settle to complete an Action or Strategy level
-  MaxRunLengthField = 2,     // the longest same-colour run the waiting row extends
-  StoneRateField = 3,        // added per settled row; every 100 is one stone
-  ColourCountField = 4,      // how many entries of the colour list are used
-  FirstColourListField = 5,  // the colour list of variant 1; variants 2 and 3 follow
-  TickDelayField = 8,        // the drop clock's tick, in units of 1/31.25 ms
-  MovesPerRowField = 9,      // Strategy's pace
-  TickDelayStepField = 10,   // Action: the tick's reduction per settled row
+  RowsToClearField = 1,       // rows that must settle to complete an Action or Strategy level
+  MaxRunLengthField = 2,      // the longest same-colour run the waiting row extends
+  StoneRateField = 3,         // added per settled row; every 100 is one stone
+  ColourCountField = 4,       // how many entries of the colour list are used
+  FirstColourListField = 5,   // the colour list of variant 1; variants 2 and 3 follow
+  TickDelayField = 8,         // the drop clock's tick, in units of 1/31.25 ms
+  MovesPerRowField = 9,       // Strategy's pace
+  TickDelayStepField = 10,    // Action: the tick's reduction per settled row
   MovesPerRowStepField = 11,  // Strategy: hundredths of a move taken off per settled row
-  SpecialChanceField = 12,   // percent chance of a special in a waiting row
+  SpecialChanceField = 12,    // percent chance of a special in a waiting row
 };
 
 // The colour list field of a variant (1 ... 3).

@@ -82,8 +82,8 @@ void Game::WriteScoreFile(int table) {
   if (saved) {
     for (int e = 1; e <= kScoreEntries; ++e) {
       const ScoreEntry& entry = S.ScoreTables[table].Entries[e];
-      for (const char* field : {entry.Name, "!", entry.DifficultyWord, "!", entry.Level, "!",
-                                entry.Score, "\n"}) {
+      for (const char* field :
+           {entry.Name, "!", entry.DifficultyWord, "!", entry.Level, "!", entry.Score, "\n"}) {
         file.Write(field);
       }
     }

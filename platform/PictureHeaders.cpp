@@ -64,7 +64,7 @@ bool ReadPictureSize(const std::string& path, int& width, int& height) {
   if (file == nullptr) return false;
   int first = std::getc(file);
   std::rewind(file);
-  bool known = first == 0xFF ? JpegSize(file, width, height)
+  bool known = first == 0xFF  ? JpegSize(file, width, height)
                : first == 'B' ? BmpSize(file, width, height)
                               : false;
   std::fclose(file);

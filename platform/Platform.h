@@ -127,8 +127,8 @@ class Platform {
   virtual void CreateGameWindow(bool windowed) = 0;
   virtual void DestroyGameWindow() = 0;
   virtual void ShowGameWindow() = 0;
-  virtual Rect ClientRect() = 0;                    // (0, 0, width, height)
-  virtual void ClientOrigin(int& x, int& y) = 0;    // the client area's top-left on screen
+  virtual Rect ClientRect() = 0;                  // (0, 0, width, height)
+  virtual void ClientOrigin(int& x, int& y) = 0;  // the client area's top-left on screen
 
   // The display, in the steps its set-up takes, each with its own result code. The primary
   // surface is what the player sees: in a window, a copy onto it (Blt, with screen

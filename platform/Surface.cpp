@@ -8,8 +8,8 @@ namespace plat {
 namespace {
 
 bool Inside(const Rect& r, int width, int height) {
-  return r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height &&
-         r.left < r.right && r.top < r.bottom;
+  return r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height && r.left < r.right &&
+         r.top < r.bottom;
 }
 
 }  // namespace
@@ -65,8 +65,7 @@ void Surface::SetPixel(int x, int y, uint32_t raw) {
   }
 }
 
-int32_t Surface::BltFast(int x, int y, const Surface& source, const Rect& sourceRect,
-                         bool keyed) {
+int32_t Surface::BltFast(int x, int y, const Surface& source, const Rect& sourceRect, bool keyed) {
   if (lost_ || source.lost_) return DDERR_SURFACELOST;
   Rect dest{x, y, x + sourceRect.Width(), y + sourceRect.Height()};
   if (!Inside(sourceRect, source.width_, source.height_) || !Inside(dest, width_, height_) ||
@@ -83,8 +82,8 @@ int32_t Surface::BltFast(int x, int y, const Surface& source, const Rect& source
     const uint8_t* from = source.pixels_.data() +
                           static_cast<size_t>(sourceRect.top + row) * source.pitch_ +
                           static_cast<size_t>(sourceRect.left) * bytes;
-    uint8_t* to = pixels_.data() + static_cast<size_t>(y + row) * pitch_ +
-                  static_cast<size_t>(x) * bytes;
+    uint8_t* to =
+        pixels_.data() + static_cast<size_t>(y + row) * pitch_ + static_cast<size_t>(x) * bytes;
     if (!skipBlack) {
       if (reportRealChanges_ && std::memcmp(to, from, rowBytes) == 0) continue;
       std::memcpy(to, from, rowBytes);

@@ -64,7 +64,8 @@ void Game::GenerateWaitingRow() {
   // With a single usable colour no second run can start, so the row is one run of it;
   // without this a short MaxRunLength would never finish the row.
   int maxRun = S.MaxRunLength;
-  if (DistinctUsableColours(S.ColourList, S.ColourCount) <= 1 && maxRun < kBoardSize) maxRun = kBoardSize;
+  if (DistinctUsableColours(S.ColourList, S.ColourCount) <= 1 && maxRun < kBoardSize)
+    maxRun = kBoardSize;
 
   int p = 0;
   int run = 0;

@@ -258,8 +258,8 @@ void Game::UpdateBoard() {
     bool againstFrame = false;
     for (int row = pileTop; row < kBoardSize; ++row) {
       for (int column = 0; column < c; ++column) {
-        againstFrame = againstFrame ||
-                       (IsPiece(S.Cell(row, column)) && S.Cell(row, column + 1) == kBlocked);
+        againstFrame =
+            againstFrame || (IsPiece(S.Cell(row, column)) && S.Cell(row, column + 1) == kBlocked);
       }
     }
     if (againstFrame) continue;

@@ -54,8 +54,8 @@ void Game::CheckPuzzleEnd() {
   }
   if (S.ScreenId == PlayScreen && !anyPiece) {
     StopGameMusic();
-    bool last = S.Difficulty >= 1 && S.Difficulty <= 3 &&
-                S.CurrentLevel == kLastPuzzleLevel[S.Difficulty];
+    bool last =
+        S.Difficulty >= 1 && S.Difficulty <= 3 && S.CurrentLevel == kLastPuzzleLevel[S.Difficulty];
     ReplaceScreen(last ? GameCompletePanel : LevelUpPanel);
     PlaySound(WinSound, false);
     StartEndPanel();

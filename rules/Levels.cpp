@@ -139,9 +139,7 @@ int Game::ChooseWithoutRepeat(int count, int* history) {
 
 void Game::OnGameKey(int virtualKey) {
   switch (virtualKey) {
-    case plat::VK_F11:
-      LoadLevelParams();
-      break;
+    case plat::VK_F11: LoadLevelParams(); break;
     case plat::VK_F12:
       if (S.ScreenId == PlayScreen) {
         ReplaceScreen(LevelIntro);
@@ -153,11 +151,8 @@ void Game::OnGameKey(int virtualKey) {
       P.MinimizeWindow();
       break;
     case plat::VK_UP:
-    case plat::VK_DOWN:
-      ScrollByKey(virtualKey == plat::VK_UP ? 1 : 2);
-      break;
-    default:
-      break;
+    case plat::VK_DOWN: ScrollByKey(virtualKey == plat::VK_UP ? 1 : 2); break;
+    default: break;
   }
 }
 

@@ -8,8 +8,7 @@ namespace {
 constexpr int kBorderMargin = 5;  // the border buttons are hit-tested shrunk by this
 
 // The top scores' mode tabs.
-constexpr plat::Rect kModeTabs[4] = {
-    {}, {72, 56, 235, 86}, {239, 56, 402, 86}, {405, 56, 568, 86}};
+constexpr plat::Rect kModeTabs[4] = {{}, {72, 56, 235, 86}, {239, 56, 402, 86}, {405, 56, 568, 86}};
 
 }  // namespace
 

@@ -28,9 +28,8 @@ void Game::DrawOptionsButtons() {
     const int button = TopScoresButton + k;
     if (!V.Lit.Buttons[button]) continue;
     if (!V.Windowed && button == DisplayModeButton) {
-      DrawImage(244, 342,
-                V.OptionButtonState[3] == 1 ? WindowModePressedImage : WindowModeLitImage, 0,
-                kWindowModePicture);
+      DrawImage(244, 342, V.OptionButtonState[3] == 1 ? WindowModePressedImage : WindowModeLitImage,
+                0, kWindowModePicture);
     } else {
       DrawImage(kButtonTable[button].left, kButtonTable[button].top,
                 FirstOptionsLitImage + k + 4 * V.OptionButtonState[k], 0, kOptionButtonPicture);

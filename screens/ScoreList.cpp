@@ -9,8 +9,8 @@ namespace quellmar {
 
 namespace {
 
-constexpr const char* kRankTitles[12] = {"",       "ARCHIMAGE", "MAGE",  "ENCHANTER",
-                                         "KING",   "PRINCE",    "LORD",  "DUKE",
+constexpr const char* kRankTitles[12] = {"",       "ARCHIMAGE", "MAGE",    "ENCHANTER",
+                                         "KING",   "PRINCE",    "LORD",    "DUKE",
                                          "KNIGHT", "MERCHANT",  "CITIZEN", "PEASANT"};
 
 }  // namespace

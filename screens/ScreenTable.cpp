@@ -11,13 +11,20 @@ constexpr int kScreenCount = ChooseLevelScreen + 1;
 
 // The game screens: the board, its frame with the rank badge, the border buttons and the
 // numbers.
-constexpr ScreenRow kPlayRow{
-    .id = PlayScreen, .drawsBoard = true, .inGame = true, .sparkleClock = true,
-    .showsSuperBonus = true, .draw = &Game::DrawBoardScreen,
-    .updateBoard = &Game::UpdatePlayBoard, .drawBoard = &Game::DrawPlayBoard,
-    .updateOverlay = &Game::UpdateGameFrameLights, .drawOverlay = &Game::DrawGameOverlay,
-    .updateTop = &Game::UpdateHints, .drawTop = &Game::DrawPlayTop,
-    .press = &Game::PressGameScreen, .release = &Game::ReleaseGameScreen};
+constexpr ScreenRow kPlayRow{.id = PlayScreen,
+                             .drawsBoard = true,
+                             .inGame = true,
+                             .sparkleClock = true,
+                             .showsSuperBonus = true,
+                             .draw = &Game::DrawBoardScreen,
+                             .updateBoard = &Game::UpdatePlayBoard,
+                             .drawBoard = &Game::DrawPlayBoard,
+                             .updateOverlay = &Game::UpdateGameFrameLights,
+                             .drawOverlay = &Game::DrawGameOverlay,
+                             .updateTop = &Game::UpdateHints,
+                             .drawTop = &Game::DrawPlayTop,
+                             .press = &Game::PressGameScreen,
+                             .release = &Game::ReleaseGameScreen};
 
 constexpr ScreenRow kDialogRow{.keepsDisplay = true,
                                .overDimmedFrame = true,
@@ -25,11 +32,14 @@ constexpr ScreenRow kDialogRow{.keepsDisplay = true,
                                .drawButtons = &Game::DrawDialogButtons,
                                .press = &Game::PressDialog};
 
-constexpr ScreenRow kResultsRow{
-    .inGame = true, .sparkleClock = true, .draw = &Game::DrawResultsScreen,
-    .updateButtons = &Game::UpdateResultsButtons, .drawButtons = &Game::DrawResultsButtons,
-    .drawOverlay = &Game::DrawResultsOverlay, .press = &Game::PressResultsScreen,
-    .release = &Game::ReleaseResultsScreen};
+constexpr ScreenRow kResultsRow{.inGame = true,
+                                .sparkleClock = true,
+                                .draw = &Game::DrawResultsScreen,
+                                .updateButtons = &Game::UpdateResultsButtons,
+                                .drawButtons = &Game::DrawResultsButtons,
+                                .drawOverlay = &Game::DrawResultsOverlay,
+                                .press = &Game::PressResultsScreen,
+                                .release = &Game::ReleaseResultsScreen};
 
 // A copy of a shared row for one screen, with its own id.
 constexpr ScreenRow As(int id, ScreenRow row) {
@@ -47,26 +57,44 @@ constexpr ScreenRow Dialog(int id, bool inGame, FrameStep draw, PointerStep rele
 }
 
 constexpr ScreenRow kScreens[kScreenCount] = {
-    {.id = StartScreen, .keepsDisplay = true, .draw = &Game::DrawStartScreen,
-     .release = &Game::ReleaseStartScreen, .key = &Game::KeyStartScreen},
+    {.id = StartScreen,
+     .keepsDisplay = true,
+     .draw = &Game::DrawStartScreen,
+     .release = &Game::ReleaseStartScreen,
+     .key = &Game::KeyStartScreen},
     {.id = LoadingScreen, .keepsDisplay = true, .draw = &Game::DrawLoadingScreen},
-    {.id = MainMenu, .background = MenuBackgroundImage, .draw = &Game::DrawMainMenu,
-     .updateButtons = &Game::UpdateMainMenuButtons, .drawButtons = &Game::DrawMainMenuButtons,
-     .press = &Game::PressMainMenu, .release = &Game::ReleaseMainMenu},
+    {.id = MainMenu,
+     .background = MenuBackgroundImage,
+     .draw = &Game::DrawMainMenu,
+     .updateButtons = &Game::UpdateMainMenuButtons,
+     .drawButtons = &Game::DrawMainMenuButtons,
+     .press = &Game::PressMainMenu,
+     .release = &Game::ReleaseMainMenu},
     kPlayRow,
-    {.id = HelpScreen, .background = HelpBackgroundImage,
-     .updateButtons = &Game::UpdateHelpButtons, .drawButtons = &Game::DrawHelpButtons,
-     .drawOverlay = &Game::DrawHelpOverlay, .press = &Game::PressHelpScreen,
-     .drag = &Game::DragHelpKnob, .release = &Game::ReleaseHelpScreen,
-     .scroll = &Game::StepHelp, .wheelArea = {17, 53, 620, 420}},
-    {.id = ChoosePlayerScreen, .background = ChoosePlayerBackgroundImage, .sparkleClock = true,
-     .draw = &Game::DrawChoosePlayerScreen, .updateButtons = &Game::UpdateChoosePlayerButtons,
-     .drawButtons = &Game::DrawChoosePlayerButtons, .press = &Game::PressChoosePlayerScreen,
-     .drag = &Game::DragPlayerKnob, .release = &Game::ReleaseChoosePlayerScreen,
-     .scroll = &Game::StepPlayerList, .wheelArea = {183, 82, 476, 312}},
+    {.id = HelpScreen,
+     .background = HelpBackgroundImage,
+     .updateButtons = &Game::UpdateHelpButtons,
+     .drawButtons = &Game::DrawHelpButtons,
+     .drawOverlay = &Game::DrawHelpOverlay,
+     .press = &Game::PressHelpScreen,
+     .drag = &Game::DragHelpKnob,
+     .release = &Game::ReleaseHelpScreen,
+     .scroll = &Game::StepHelp,
+     .wheelArea = {17, 53, 620, 420}},
+    {.id = ChoosePlayerScreen,
+     .background = ChoosePlayerBackgroundImage,
+     .sparkleClock = true,
+     .draw = &Game::DrawChoosePlayerScreen,
+     .updateButtons = &Game::UpdateChoosePlayerButtons,
+     .drawButtons = &Game::DrawChoosePlayerButtons,
+     .press = &Game::PressChoosePlayerScreen,
+     .drag = &Game::DragPlayerKnob,
+     .release = &Game::ReleaseChoosePlayerScreen,
+     .scroll = &Game::StepPlayerList,
+     .wheelArea = {183, 82, 476, 312}},
     [] {
-      ScreenRow row = Dialog(NewPlayerDialog, false, &Game::DrawNewPlayerDialog,
-                             &Game::ReleaseNewPlayerDialog);
+      ScreenRow row =
+          Dialog(NewPlayerDialog, false, &Game::DrawNewPlayerDialog, &Game::ReleaseNewPlayerDialog);
       row.updateButtons = &Game::UpdateNewPlayerButtons;
       row.drawButtons = &Game::DrawNewPlayerButtons;
       row.key = &Game::KeyNewPlayerDialog;
@@ -76,22 +104,41 @@ constexpr ScreenRow kScreens[kScreenCount] = {
            &Game::ReleaseRemovePlayerDialog),
     Dialog(NewGameDialog, true, &Game::DrawNewGameDialog, &Game::ReleaseNewGameDialog),
     Dialog(QuitDialog, true, &Game::DrawQuitDialog, &Game::ReleaseQuitDialog),
-    {.id = OptionsScreen, .background = OptionsBackgroundImage, .draw = &Game::DrawOptionsScreen,
-     .updateButtons = &Game::UpdateOptionsButtons, .drawButtons = &Game::DrawOptionsButtons,
-     .press = &Game::PressOptionsScreen, .drag = &Game::DragVolumeKnobs,
+    {.id = OptionsScreen,
+     .background = OptionsBackgroundImage,
+     .draw = &Game::DrawOptionsScreen,
+     .updateButtons = &Game::UpdateOptionsButtons,
+     .drawButtons = &Game::DrawOptionsButtons,
+     .press = &Game::PressOptionsScreen,
+     .drag = &Game::DragVolumeKnobs,
      .release = &Game::ReleaseOptionsScreen},
-    {.id = TopScoresScreen, .background = TopScoresBackgroundImage,
-     .updateButtons = &Game::UpdateTopScoresButtons, .drawButtons = &Game::DrawTopScoresButtons,
-     .press = &Game::PressTopScoresScreen, .release = &Game::ReleaseTopScoresScreen},
-    {.id = CreditsScreen, .background = CreditsBackgroundImage, .draw = &Game::DrawCreditsScreen,
-     .updateButtons = &Game::UpdateCreditsButtons, .drawButtons = &Game::DrawCreditsButtons,
-     .press = &Game::PressCreditsScreen, .release = &Game::ReleaseCreditsScreen},
-    {.id = PauseScreen, .inGame = true, .draw = &Game::DrawPauseScreen,
-     .updateOverlay = &Game::UpdateBorderButtonLights, .drawOverlay = &Game::DrawPauseOverlay,
+    {.id = TopScoresScreen,
+     .background = TopScoresBackgroundImage,
+     .updateButtons = &Game::UpdateTopScoresButtons,
+     .drawButtons = &Game::DrawTopScoresButtons,
+     .press = &Game::PressTopScoresScreen,
+     .release = &Game::ReleaseTopScoresScreen},
+    {.id = CreditsScreen,
+     .background = CreditsBackgroundImage,
+     .draw = &Game::DrawCreditsScreen,
+     .updateButtons = &Game::UpdateCreditsButtons,
+     .drawButtons = &Game::DrawCreditsButtons,
+     .press = &Game::PressCreditsScreen,
+     .release = &Game::ReleaseCreditsScreen},
+    {.id = PauseScreen,
+     .inGame = true,
+     .draw = &Game::DrawPauseScreen,
+     .updateOverlay = &Game::UpdateBorderButtonLights,
+     .drawOverlay = &Game::DrawPauseOverlay,
      .release = &Game::ReleasePauseScreen},
-    {.id = LevelIntro, .drawsBoard = true, .inGame = true, .draw = &Game::DrawBoardScreen,
-     .updateBoard = &Game::UpdateIntroBoard, .drawBoard = &Game::DrawIntroBoard,
-     .updateOverlay = &Game::UpdateGameFrameLights, .drawOverlay = &Game::DrawGameOverlay,
+    {.id = LevelIntro,
+     .drawsBoard = true,
+     .inGame = true,
+     .draw = &Game::DrawBoardScreen,
+     .updateBoard = &Game::UpdateIntroBoard,
+     .drawBoard = &Game::DrawIntroBoard,
+     .updateOverlay = &Game::UpdateGameFrameLights,
+     .drawOverlay = &Game::DrawGameOverlay,
      .release = &Game::ReleaseGameScreen},
     [] {
       ScreenRow row = As(LevelUpPanel, kPlayRow);
@@ -101,10 +148,16 @@ constexpr ScreenRow kScreens[kScreenCount] = {
       row.drawTop = &Game::DrawSuperBonus;
       return row;
     }(),
-    {.id = GameOverPanel, .drawsBoard = true, .inGame = true, .draw = &Game::DrawBoardScreen,
-     .updateBoard = &Game::UpdateExplodingBoard, .drawBoard = &Game::DrawExplodingBoard,
-     .updatePanel = &Game::UpdateGameOverPanel, .updateOverlay = &Game::UpdateGameFrameLights,
-     .drawOverlay = &Game::DrawGameOverlay, .release = &Game::ReleaseGameScreen},
+    {.id = GameOverPanel,
+     .drawsBoard = true,
+     .inGame = true,
+     .draw = &Game::DrawBoardScreen,
+     .updateBoard = &Game::UpdateExplodingBoard,
+     .drawBoard = &Game::DrawExplodingBoard,
+     .updatePanel = &Game::UpdateGameOverPanel,
+     .updateOverlay = &Game::UpdateGameFrameLights,
+     .drawOverlay = &Game::DrawGameOverlay,
+     .release = &Game::ReleaseGameScreen},
     [] {
       ScreenRow row = As(NoMovesPanel, kPlayRow);
       row.sparkleClock = row.showsSuperBonus = false;
@@ -113,22 +166,31 @@ constexpr ScreenRow kScreens[kScreenCount] = {
       row.key = &Game::KeyNoMovesPanel;
       return row;
     }(),
-    {.id = GameCompletePanel, .drawsBoard = true, .inGame = true,
-     .draw = &Game::DrawBoardScreen, .updatePanel = &Game::UpdateGameCompletePanel,
-     .updateOverlay = &Game::UpdateGameFrameLights, .drawOverlay = &Game::DrawGameOverlay},
-    As(GameOverScreen, [] {
-      ScreenRow row = kResultsRow;
-      row.background = GameOverBackgroundImage;
-      return row;
-    }()),
-    As(GameCompleteScreen, [] {
-      ScreenRow row = kResultsRow;
-      row.background = GameCompleteBackgroundImage;
-      return row;
-    }()),
-    {.id = ChooseLevelScreen, .background = ChooseLevelBackgroundImage,
-     .updateButtons = &Game::UpdateLevelGridLights, .drawButtons = &Game::DrawLevelGrid,
-     .press = &Game::PressLevelGrid, .release = &Game::ReleaseLevelGrid,
+    {.id = GameCompletePanel,
+     .drawsBoard = true,
+     .inGame = true,
+     .draw = &Game::DrawBoardScreen,
+     .updatePanel = &Game::UpdateGameCompletePanel,
+     .updateOverlay = &Game::UpdateGameFrameLights,
+     .drawOverlay = &Game::DrawGameOverlay},
+    As(GameOverScreen,
+       [] {
+         ScreenRow row = kResultsRow;
+         row.background = GameOverBackgroundImage;
+         return row;
+       }()),
+    As(GameCompleteScreen,
+       [] {
+         ScreenRow row = kResultsRow;
+         row.background = GameCompleteBackgroundImage;
+         return row;
+       }()),
+    {.id = ChooseLevelScreen,
+     .background = ChooseLevelBackgroundImage,
+     .updateButtons = &Game::UpdateLevelGridLights,
+     .drawButtons = &Game::DrawLevelGrid,
+     .press = &Game::PressLevelGrid,
+     .release = &Game::ReleaseLevelGrid,
      .key = &Game::KeyLevelGrid},
 };
 

@@ -18,7 +18,7 @@ enum class SoundOp { Play, Stop, Reset, SetRepeat, SetVolume };
 struct SoundCall {
   std::string path;  // the game path the stream was opened with
   SoundOp op;
-  float value;       // the repeat flag or the volume
+  float value;  // the repeat flag or the volume
 };
 
 // The display calls a test can make fail.
@@ -89,8 +89,8 @@ class HeadlessPlatform : public Platform {
   // Script.
   static constexpr int64_t kCounterFrequency = 1000000;  // counter ticks are microseconds
   void Post(uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0);
-  void AdvanceMs(uint32_t ms);            // both clocks move together
-  void AdvanceMicroseconds(int64_t us);   // the counter, and the tick count by whole ms
+  void AdvanceMs(uint32_t ms);           // both clocks move together
+  void AdvanceMicroseconds(int64_t us);  // the counter, and the tick count by whole ms
   void SetTickCount(uint32_t ms) { tickCount_ = ms; }
   void SetAudioAvailable(bool available) { audioAvailable_ = available; }
   // Every reading of the counter moves it on by this many microseconds, as time passes

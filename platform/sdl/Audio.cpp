@@ -243,8 +243,8 @@ class MixerStream : public AudioStream {
   }
   void SetRepeat(bool repeat) override { state_.repeat.store(repeat); }
   void SetVolume(float volume) override {
-    Mix_Volume(channel_, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) *
-                                                      MIX_MAX_VOLUME)));
+    Mix_Volume(channel_,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   }
 
  private:

@@ -79,8 +79,7 @@ void Display::NoteWindowChange() {
 
 WindowPlace Display::Place() const {
   WindowPlace place = normalPlace_;
-  place.maximised =
-      window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+  place.maximised = window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
   return place;
 }
 
@@ -177,8 +176,8 @@ int32_t Display::CreateClipper() { return open_ ? DD_OK : DDERR_GENERIC; }
 
 int32_t Display::CreateBackBuffer(int width, int height, Surface*& backBuffer) {
   if (!open_) return DDERR_GENERIC;
-  backBuffer_ = std::make_unique<Surface>(width, height,
-                                          primary_ != nullptr ? primary_->BitsPerPixel() : 32);
+  backBuffer_ =
+      std::make_unique<Surface>(width, height, primary_ != nullptr ? primary_->BitsPerPixel() : 32);
   backBuffer = backBuffer_.get();
   return DD_OK;
 }
@@ -262,8 +261,8 @@ bool Display::ToFramePixels(int windowX, int windowY, int& frameX, int& frameY) 
     SDL_GetWindowSize(window_, &width, &height);
     SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
   }
-  return WindowToFrame(LayOutFrame(pixelWidth, pixelHeight), width, height, pixelWidth,
-                       pixelHeight, windowX, windowY, frameX, frameY);
+  return WindowToFrame(LayOutFrame(pixelWidth, pixelHeight), width, height, pixelWidth, pixelHeight,
+                       windowX, windowY, frameX, frameY);
 }
 
 bool Display::Present(int top, int bottom) {

@@ -2,10 +2,10 @@
 // letterboxed in a window the player may resize and maximise, or over the whole desktop:
 // a plain copy, row for row, in a window of the frame's size, repeated pixels at a whole
 // multiple of it, blended ones in between (FrameScaler). No renderer is involved, so no
-// rasteriser threads run for what is only a scaled copy. Only the rows that differ from the frame last shown are sent to the screen;
-// an unchanged frame sends nothing. The surfaces behave as the game's display expects: in a
-// window a desktop-sized primary onto which the frame is copied at the client area's
-// screen position, in full screen a chain of two 16-bit buffers that Flip swaps.
+// rasteriser threads run for what is only a scaled copy. Only the rows that differ from the frame
+// last shown are sent to the screen; an unchanged frame sends nothing. The surfaces behave as the
+// game's display expects: in a window a desktop-sized primary onto which the frame is copied at the
+// client area's screen position, in full screen a chain of two 16-bit buffers that Flip swaps.
 #pragma once
 
 #include <SDL.h>

@@ -9,9 +9,7 @@ namespace {
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 480;
 
-bool InsideFrame(int x, int y) {
-  return x >= 0 && y >= 0 && x < kFrameWidth && y < kFrameHeight;
-}
+bool InsideFrame(int x, int y) { return x >= 0 && y >= 0 && x < kFrameWidth && y < kFrameHeight; }
 
 void Post(std::deque<Message>& queue, uint32_t message, uintptr_t wParam, intptr_t lParam) {
   queue.push_back(Message{message, wParam, lParam});
@@ -33,9 +31,7 @@ void TranslateWindowEvent(const SDL_WindowEvent& event, std::deque<Message>& que
     case SDL_WINDOWEVENT_MOVED:
       Post(queue, WM_MOVE, 0, MakeMouseParam(event.data1, event.data2));
       break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-      Post(queue, WM_SIZE, SIZE_MINIMIZED, 0);
-      break;
+    case SDL_WINDOWEVENT_MINIMIZED: Post(queue, WM_SIZE, SIZE_MINIMIZED, 0); break;
     case SDL_WINDOWEVENT_RESTORED:
       Post(queue, WM_SIZE, SIZE_RESTORED, MakeMouseParam(kFrameWidth, kFrameHeight));
       break;
@@ -49,14 +45,9 @@ void TranslateWindowEvent(const SDL_WindowEvent& event, std::deque<Message>& que
       Post(queue, WM_ACTIVATE, WA_INACTIVE, 0);
       Post(queue, WM_ACTIVATEAPP, 0, 0);
       break;
-    case SDL_WINDOWEVENT_EXPOSED:
-      Post(queue, WM_PAINT, 0, 0);
-      break;
-    case SDL_WINDOWEVENT_CLOSE:
-      Post(queue, WM_CLOSE, 0, 0);
-      break;
-    default:
-      break;
+    case SDL_WINDOWEVENT_EXPOSED: Post(queue, WM_PAINT, 0, 0); break;
+    case SDL_WINDOWEVENT_CLOSE: Post(queue, WM_CLOSE, 0, 0); break;
+    default: break;
   }
 }
 
@@ -79,9 +70,7 @@ void TranslateEvent(const SDL_Event& event, std::deque<Message>& queue) {
     case SDL_QUIT:  // the system asks the program to end, as by SIGTERM
       Post(queue, WM_CLOSE, 0, 0);
       break;
-    case SDL_WINDOWEVENT:
-      TranslateWindowEvent(event.window, queue);
-      break;
+    case SDL_WINDOWEVENT: TranslateWindowEvent(event.window, queue); break;
     case SDL_KEYDOWN: {
       const int key = VirtualKeyFor(event.key.keysym.sym, event.key.keysym.scancode);
       if (key == 0) break;
@@ -104,18 +93,14 @@ void TranslateEvent(const SDL_Event& event, std::deque<Message>& queue) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT &&
-          InsideFrame(event.button.x, event.button.y)) {
+      if (event.button.button == SDL_BUTTON_LEFT && InsideFrame(event.button.x, event.button.y)) {
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
         Post(queue, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0,
              MakeMouseParam(event.button.x, event.button.y));
       }
       break;
-    case SDL_MOUSEWHEEL:
-      TranslateWheel(event.wheel, queue);
-      break;
-    default:
-      break;
+    case SDL_MOUSEWHEEL: TranslateWheel(event.wheel, queue); break;
+    default: break;
   }
 }
 

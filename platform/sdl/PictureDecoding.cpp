@@ -55,9 +55,9 @@ bool DecodePngWithAlpha(const std::string& path, int largestSide, int& width, in
   width = pixels->w;
   height = pixels->h;
   argb.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-  const bool copied = SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, pixels->pixels,
-                                        pixels->pitch, SDL_PIXELFORMAT_ARGB8888, argb.data(),
-                                        width * 4) == 0;
+  const bool copied =
+      SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch,
+                        SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4) == 0;
   SDL_FreeSurface(pixels);
   return copied && width <= largestSide && height <= largestSide;
 }

@@ -29,9 +29,7 @@ FuzzGame& FuzzGame::Get() {
   return fuzz;
 }
 
-FuzzGame::FuzzGame() : root(MakeFuzzFolder()), state(std::make_unique<GameState>()) {
-  StartGame();
-}
+FuzzGame::FuzzGame() : root(MakeFuzzFolder()), state(std::make_unique<GameState>()) { StartGame(); }
 
 void FuzzGame::StartGame() {
   game.reset();

@@ -10,7 +10,8 @@ namespace {
 
 // The lowest and highest value of each numeric field as stored.
 constexpr int kLowest[kLevelFields + 1] = {0, 1, 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0};
-constexpr int kHighest[kLevelFields + 1] = {0, 999, 14, 1000, 7, 0, 0, 0, 100000, 100, 100000, 10000, 100};
+constexpr int kHighest[kLevelFields + 1] = {0, 999,    14,  1000,   7,     0,  0,
+                                            0, 100000, 100, 100000, 10000, 100};
 
 }  // namespace
 

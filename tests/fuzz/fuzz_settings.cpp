@@ -14,8 +14,13 @@ namespace {
 // What the settings file holds.
 struct Settings {
   explicit Settings(const GameState& s)
-      : top(s.RosterTop), row(s.RosterRow), name(s.CurrentPlayerName), mode(s.GameMode),
-        difficulty(s.Difficulty), music(s.MusicVolume), effects(s.EffectsVolume),
+      : top(s.RosterTop),
+        row(s.RosterRow),
+        name(s.CurrentPlayerName),
+        mode(s.GameMode),
+        difficulty(s.Difficulty),
+        music(s.MusicVolume),
+        effects(s.EffectsVolume),
         windowed(s.Windowed) {}
   bool operator==(const Settings&) const = default;
 

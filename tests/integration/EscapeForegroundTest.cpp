@@ -4,7 +4,6 @@
 // stays inactive until it comes back, again on the pause screen.
 #include <gtest/gtest.h>
 
-
 #include "support/GameFixture.h"
 
 namespace quellmar {
@@ -82,8 +81,7 @@ TEST_F(EscapeForegroundTest, AReportedDeparturePausesUntilTheWindowComesBack) {
       {"Escape, minimised", true, plat::WM_SIZE, plat::SIZE_MINIMIZED, plat::WM_SIZE,
        plat::SIZE_RESTORED},
       {"Escape, background", true, plat::WM_ACTIVATEAPP, 0, plat::WM_ACTIVATEAPP, 1},
-      {"minimised", false, plat::WM_SIZE, plat::SIZE_MINIMIZED, plat::WM_SIZE,
-       plat::SIZE_RESTORED},
+      {"minimised", false, plat::WM_SIZE, plat::SIZE_MINIMIZED, plat::WM_SIZE, plat::SIZE_RESTORED},
       {"background", false, plat::WM_ACTIVATEAPP, 0, plat::WM_ACTIVATEAPP, 1},
   };
   for (const Case& c : cases) {

@@ -95,7 +95,9 @@ TEST_P(FrameCopyResetTest, ANewLevelBackgroundIsTakenWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, FrameCopyResetTest, ::testing::Values(true, false),
-                         [](const auto& layout) { return layout.param ? "Window32" : "FullScreen16"; });
+                         [](const auto& layout) {
+                           return layout.param ? "Window32" : "FullScreen16";
+                         });
 
 }  // namespace
 }  // namespace quellmar

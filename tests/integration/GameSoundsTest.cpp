@@ -19,7 +19,8 @@ class GameSoundsTest : public GameFixture {
   std::vector<std::string> PlayedEffects() const {
     std::vector<std::string> played;
     for (int id = ClickSound; id < kSoundSlots; ++id) {
-      if (kSoundFiles[id] != nullptr && PlayCount(kSoundFiles[id]) > 0) played.push_back(kSoundFiles[id]);
+      if (kSoundFiles[id] != nullptr && PlayCount(kSoundFiles[id]) > 0)
+        played.push_back(kSoundFiles[id]);
     }
     return played;
   }

@@ -73,8 +73,8 @@ TEST_F(GemContrastTest, EveryTwoColoursDifferClearlyInBrightness) {
   for (int a = 0; a < kGemColours; ++a) {
     for (int b = a + 1; b < kGemColours; ++b) {
       const double step = std::abs(MeanBrightness(a) - MeanBrightness(b));
-      EXPECT_GE(step, kLeastStep) << "colours " << a << " and " << b << ": "
-                                  << MeanBrightness(a) << " and " << MeanBrightness(b);
+      EXPECT_GE(step, kLeastStep) << "colours " << a << " and " << b << ": " << MeanBrightness(a)
+                                  << " and " << MeanBrightness(b);
     }
   }
 }

@@ -64,8 +64,8 @@ class GoldenFramesTest : public GameFixture, public ::testing::WithParamInterfac
     WriteFile("Data\\easy.txt", levelLine);
     WriteFile("Data\\medium.txt", levelLine);
     WriteFile("Data\\hard.txt", levelLine);
-    WriteFile("Data\\GameState.txt", GetParam() ? "0\n0\nPLAYER\n1\n1\n50\n50\n1\n"
-                                                : "0\n0\nPLAYER\n1\n1\n50\n50\n0\n");
+    WriteFile("Data\\GameState.txt",
+              GetParam() ? "0\n0\nPLAYER\n1\n1\n50\n50\n1\n" : "0\n0\nPLAYER\n1\n1\n50\n50\n0\n");
     game->LoadSettings();
     platform.CreateGameWindow(s.Windowed);
     game->SeedRandom(1);
@@ -320,8 +320,8 @@ TEST_P(GoldenFramesTest, DialogsOverTheDarkenedScreens) {
 
 TEST_P(GoldenFramesTest, PlayerListScrolled) {
   StartGame();
-  const char* names[] = {"ANNA", "BORIS", "CLARA", "DMITRI", "ELSA", "FINN",
-                         "GRETA", "HUGO", "IRMA", "JONAS", "KAI"};
+  const char* names[] = {"ANNA",  "BORIS", "CLARA", "DMITRI", "ELSA", "FINN",
+                         "GRETA", "HUGO",  "IRMA",  "JONAS",  "KAI"};
   for (const char* name : names) game->AddPlayer(name);
   EnterMainMenu();
   ClickButton(ChoosePlayerButton);
@@ -332,7 +332,7 @@ TEST_P(GoldenFramesTest, PlayerListScrolled) {
   Expect("player-list-delete-pressed");
   Release(5, 5);
   for (int i = 0; i < 4; ++i) ClickButton(21);  // Down
-  ClickAt(300, 32 * 2 + 100);                    // the third name shown
+  ClickAt(300, 32 * 2 + 100);                   // the third name shown
   MoveTo(20);
   Expect("player-list-scrolled-third-row-chosen-up-lit");
 }

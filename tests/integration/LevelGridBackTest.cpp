@@ -72,11 +72,11 @@ TEST_F(LevelGridBackTest, ReleasingBesideBackOrOnACellDoesNotLeaveByIt) {
     int level;
   };
   const Case cases[] = {
-      {kBackX, 430, ChooseLevelScreen, 1},  // above Back, below the grid
-      {kBackX, 470, ChooseLevelScreen, 1},  // below Back
-      {140, kBackY, ChooseLevelScreen, 1},  // right of Back
-      {20, kBackY, ChooseLevelScreen, 1},   // on its left edge: the test is strict
-      {95 + 50 * 2, 110, LevelIntro, 3},    // level 3, reached
+      {kBackX, 430, ChooseLevelScreen, 1},       // above Back, below the grid
+      {kBackX, 470, ChooseLevelScreen, 1},       // below Back
+      {140, kBackY, ChooseLevelScreen, 1},       // right of Back
+      {20, kBackY, ChooseLevelScreen, 1},        // on its left edge: the test is strict
+      {95 + 50 * 2, 110, LevelIntro, 3},         // level 3, reached
       {95 + 50 * 6, 110, ChooseLevelScreen, 1},  // level 7, not reached
   };
   for (const Case& c : cases) {

@@ -15,7 +15,7 @@ class MainLoopRateTest : public GameFixture {
 TEST_F(MainLoopRateTest, APassOfOneTwentyNinthOfASecondIsOneAnimationStep) {
   platform.SetAudioAvailable(false);
   platform.SetCounterStepPerQuery(10);  // the counter moves while the loop waits on it
-  platform.Post(plat::WM_CLOSE);  // the program ends on its first pass
+  platform.Post(plat::WM_CLOSE);        // the program ends on its first pass
   EXPECT_EQ(game->WinMain(), 0);
   ASSERT_TRUE(s.QuitRequested);
   for (int pass = 0; pass < 4; ++pass) {

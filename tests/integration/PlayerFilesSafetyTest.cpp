@@ -37,7 +37,8 @@ std::string ThreePlayers(const std::string& progress = "7") {
 
 const std::string kFullTable = [] {
   std::string table;
-  for (int e = 1; e <= kScoreEntries; ++e) table += "P" + std::to_string(e) + "!easy!3!" + std::to_string(1000 - e) + "\n";
+  for (int e = 1; e <= kScoreEntries; ++e)
+    table += "P" + std::to_string(e) + "!easy!3!" + std::to_string(1000 - e) + "\n";
   return table;
 }();
 
@@ -112,9 +113,8 @@ TEST_F(PlayerFilesSafetyTest, ProgressReadsAsALevelFromNoneToTheLast) {
     const char* read;
   } cases[] = {
       {"2147483648", "0"},  // wraps to a negative number as every stored number does
-      {"-2000000000", "0"}, {"", "0"},   {"abc", "0"},
-      {"-3", "0"},          {"51", "50"},          {"50", "50"}, {"12", "12"},
-      {" 7x", "7"},
+      {"-2000000000", "0"}, {"", "0"},    {"abc", "0"}, {"-3", "0"},
+      {"51", "50"},         {"50", "50"}, {"12", "12"}, {" 7x", "7"},
   };
   for (const Case& c : cases) {
     RestartProcess();
@@ -150,16 +150,27 @@ TEST_F(PlayerFilesSafetyTest, LevelValuesReadWithinTheirRanges) {
     const char* stored;
     const char* read;
   } cases[] = {
-      {1, "0", "1"},           {1, "2147483647", "999"}, {2, "-5", "1"},
-      {2, "99", "14"},         {3, "-1", "0"},           {3, "2147483647", "1000"},
-      {8, "-6000", "0"},       {8, "99999999", "100000"}, {9, "0", "1"},
-      {9, "2147483647", "100"}, {10, "-4", "0"},          {11, "2147483647", "10000"},
-      {11, "-2147483648", "0"}, {12, "500", "100"},        {12, "-1", "0"},
-      {8, "6000", "6000"},     {3, "60", "60"},
+      {1, "0", "1"},
+      {1, "2147483647", "999"},
+      {2, "-5", "1"},
+      {2, "99", "14"},
+      {3, "-1", "0"},
+      {3, "2147483647", "1000"},
+      {8, "-6000", "0"},
+      {8, "99999999", "100000"},
+      {9, "0", "1"},
+      {9, "2147483647", "100"},
+      {10, "-4", "0"},
+      {11, "2147483647", "10000"},
+      {11, "-2147483648", "0"},
+      {12, "500", "100"},
+      {12, "-1", "0"},
+      {8, "6000", "6000"},
+      {3, "60", "60"},
   };
   for (const Case& c : cases) {
-    std::string fields[kLevelFields + 1] = {"", "10", "4", "0", "3", "3,0,1", "0", "0",
-                                            "6000", "6", "0", "0", "4"};
+    std::string fields[kLevelFields + 1] = {"",  "10",   "4", "0", "3", "3,0,1", "0",
+                                            "0", "6000", "6", "0", "0", "4"};
     fields[c.field] = c.stored;
     std::string line = "1;1;";
     for (int f = 1; f <= kLevelFields; ++f) line += fields[f] + ";";
@@ -177,8 +188,8 @@ TEST_F(PlayerFilesSafetyTest, EveryChangeIsSavedAtOnce) {
     const char* file;
     std::string want;  // a text the file holds afterwards
   } cases[] = {
-      {"a player added", [](Game& g, GameState&) { g.AddPlayer("Dee"); },
-       "Data\\VazezPlayer.txt", "3!Dee!"},
+      {"a player added", [](Game& g, GameState&) { g.AddPlayer("Dee"); }, "Data\\VazezPlayer.txt",
+       "3!Dee!"},
       {"a player removed",
        [](Game& g, GameState& st) {
          st.RosterTop = 1;
@@ -216,7 +227,8 @@ TEST_F(PlayerFilesSafetyTest, EveryChangeIsSavedAtOnce) {
     StartUp();
     s.DisplayReady = false;  // no shut-down save could have written it
     c.change(*game, s);
-    EXPECT_NE(ReadFile(c.file).find(c.want), std::string::npos) << c.what << ": " << ReadFile(c.file);
+    EXPECT_NE(ReadFile(c.file).find(c.want), std::string::npos)
+        << c.what << ": " << ReadFile(c.file);
   }
 }
 
@@ -288,7 +300,8 @@ TEST_F(PlayerFilesSafetyTest, SavesCreateTheirTemporaryFileAfreshAndKeepPermissi
 }
 
 TEST_F(PlayerFilesSafetyTest, StaleTemporaryFilesAreRemovedAndNothingElse) {
-  const char* stale[] = {"VazezPlayer.txt.tmp", "GameState.txt.tmp-a1B2c3", "Rekord4.txt.tmp-XXXXXX"};
+  const char* stale[] = {"VazezPlayer.txt.tmp", "GameState.txt.tmp-a1B2c3",
+                         "Rekord4.txt.tmp-XXXXXX"};
   const char* kept[] = {"easy.txt", "VazezPlayer.txt", "notes.tmp-1", "1_1.txt", ".tmp-abcdef"};
   for (const char* name : stale) WriteFile((std::string("Data\\") + name).c_str(), "half");
   for (const char* name : kept) WriteFile((std::string("Data\\") + name).c_str(), "keep");
@@ -328,14 +341,15 @@ TEST_F(PlayerFilesSafetyTest, OnlyOneHolderOfTheDataFolderLock) {
 TEST_F(PlayerFilesSafetyTest, LinesWrittenReadBackAsTheyWere) {
   const std::string longName(300, 'n');
   WriteFile("Data\\VazezPlayer.txt", "99!" + longName + "!" + kZeroFields + "\n" + ThreePlayers());
-  WriteFile("Data\\Rekord1.txt", longName + "!easy!" + longName + "!" + longName + "\nBob!hard!9!80\n");
+  WriteFile("Data\\Rekord1.txt",
+            longName + "!easy!" + longName + "!" + longName + "\nBob!hard!9!80\n");
   WriteFile("Data\\GameState.txt", "1\n0\n" + longName + "\n2\n3\n20\n30\n1\n");
   StartUp();
   auto Snapshot = [&] {
     std::string text = std::to_string(s.PlayerCount) + "|" + s.CurrentPlayerName + "|" +
                        std::to_string(s.GameMode) + std::to_string(s.Difficulty) + "|" +
-                       std::to_string(s.MusicVolume) + "|" + std::to_string(s.EffectsVolume) +
-                       "|" + std::to_string(s.Windowed) + "|";
+                       std::to_string(s.MusicVolume) + "|" + std::to_string(s.EffectsVolume) + "|" +
+                       std::to_string(s.Windowed) + "|";
     for (int i = 1; i <= s.PlayerCount; ++i) text += std::string(s.Players[i].Name) + "|";
     for (int e = 1; e <= kScoreEntries; ++e) {
       const ScoreEntry& entry = s.ScoreTables[1].Entries[e];

@@ -84,16 +84,14 @@ TEST_P(PuzzleLayoutTest, IsTwelveLinesOfFourteenGemsSeparatedByBlanks) {
 INSTANTIATE_TEST_SUITE_P(AllLevels, PuzzleLayoutTest, ::testing::ValuesIn(AllPuzzleLevels()),
                          [](const auto& test) { return LevelName(test.param); });
 
-class PuzzleSolutionTest
-    : public ::testing::TestWithParam<std::tuple<PuzzleLevel, uint32_t>> {};
+class PuzzleSolutionTest : public ::testing::TestWithParam<std::tuple<PuzzleLevel, uint32_t>> {};
 
 TEST_P(PuzzleSolutionTest, EmptiesTheBoardAndSolvesTheLevel) {
   const auto [p, frameMs] = GetParam();
   std::vector<puzzles::Click> clicks;
-  ASSERT_TRUE(puzzles::ParseSolution(
-      ReadText(std::filesystem::path(QUELLMAR_PUZZLE_SOLUTIONS_DIR) /
-               puzzles::LayoutFileName(p.level, p.difficulty)),
-      clicks));
+  ASSERT_TRUE(puzzles::ParseSolution(ReadText(std::filesystem::path(QUELLMAR_PUZZLE_SOLUTIONS_DIR) /
+                                              puzzles::LayoutFileName(p.level, p.difficulty)),
+                                     clicks));
   ASSERT_FALSE(clicks.empty());
 
   HeadlessSession session(QUELLMAR_SOURCE_DIR, 1, frameMs);
@@ -139,14 +137,13 @@ TEST_P(PuzzleSolutionTest, EmptiesTheBoardAndSolvesTheLevel) {
   EXPECT_EQ(s.ScreenId, last ? GameCompletePanel : LevelUpPanel);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllLevels, PuzzleSolutionTest,
-    ::testing::Combine(::testing::ValuesIn(AllPuzzleLevels()),
-                       ::testing::Values(HeadlessSession::kBaseFrameMs, 10u)),
-    [](const auto& test) {
-      return LevelName(std::get<0>(test.param)) + "_" +
-             std::to_string(std::get<1>(test.param)) + "ms";
-    });
+INSTANTIATE_TEST_SUITE_P(AllLevels, PuzzleSolutionTest,
+                         ::testing::Combine(::testing::ValuesIn(AllPuzzleLevels()),
+                                            ::testing::Values(HeadlessSession::kBaseFrameMs, 10u)),
+                         [](const auto& test) {
+                           return LevelName(std::get<0>(test.param)) + "_" +
+                                  std::to_string(std::get<1>(test.param)) + "ms";
+                         });
 
 }  // namespace
 }  // namespace quellmar

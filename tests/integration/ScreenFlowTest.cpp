@@ -73,8 +73,8 @@ TEST_F(ScreenFlowTest, OnlyTheFiftiethLevelCompletesTheGame) {
 TEST_F(ScreenFlowTest, AnEmptiedPuzzleCompletesTheGameOnlyOnTheLastLevelOfItsDifficulty) {
   struct Case {
     int difficulty, level, screen;
-  } cases[] = {{1, 9, LevelUpPanel},   {1, 10, GameCompletePanel}, {2, 14, LevelUpPanel},
-               {2, 15, GameCompletePanel}, {3, 19, LevelUpPanel}, {3, 20, GameCompletePanel}};
+  } cases[] = {{1, 9, LevelUpPanel},       {1, 10, GameCompletePanel}, {2, 14, LevelUpPanel},
+               {2, 15, GameCompletePanel}, {3, 19, LevelUpPanel},      {3, 20, GameCompletePanel}};
   for (const Case& c : cases) {
     s.GameMode = kPuzzle;
     s.Difficulty = c.difficulty;
@@ -213,7 +213,7 @@ TEST_F(ScreenFlowTest, TheMenuChoicesSetModeAndDifficulty) {
   struct Case {
     int button, mode, difficulty;
   } cases[] = {{3, kPuzzle, 1}, {2, kStrategy, 1}, {1, kAction, 1},
-               {6, kAction, 3}, {5, kAction, 2}, {4, kAction, 1}};
+               {6, kAction, 3}, {5, kAction, 2},   {4, kAction, 1}};
   for (const Case& c : cases) {
     ClickButton(c.button);
     EXPECT_EQ(s.GameMode, c.mode) << "button " << c.button;
@@ -260,9 +260,9 @@ TEST_F(ScreenFlowTest, EveryReachedCellOfTheLevelGridStartsItsLevelFromItsUpperP
   struct Case {
     int cell, dx, dy;
     bool starts;
-  } cases[] = {{0, 1, 1, true},    {0, 49, 55, true},  {0, 25, 56, false}, {9, 1, 30, true},
-               {10, 1, 1, true},   {27, 48, 54, true}, {49, 1, 1, true},   {49, 49, 30, true},
-               {49, 25, 60, false}};
+  } cases[] = {{0, 1, 1, true},  {0, 49, 55, true},  {0, 25, 56, false},
+               {9, 1, 30, true}, {10, 1, 1, true},   {27, 48, 54, true},
+               {49, 1, 1, true}, {49, 49, 30, true}, {49, 25, 60, false}};
   for (const Case& c : cases) {
     game->ReturnToMainMenu();
     ClickButton(StartGameButton);
@@ -286,7 +286,8 @@ TEST_F(ScreenFlowTest, EndPicturesStayTheirTimeBeforeTheResults) {
   struct Case {
     int panel, results;
     uint32_t stayMs;
-  } cases[] = {{GameOverPanel, GameOverScreen, 2000}, {GameCompletePanel, GameCompleteScreen, 2000}};
+  } cases[] = {{GameOverPanel, GameOverScreen, 2000},
+               {GameCompletePanel, GameCompleteScreen, 2000}};
   for (const Case& c : cases) {
     StartPlaying(kAction, 2);
     game->ReplaceScreen(c.panel);

@@ -95,96 +95,145 @@ TEST_F(ScreenPicturesTest, EachScreenStateShowsItsOwnPictureAtItsPlace) {
   struct Case {
     const char* name;
     std::function<void()> setUp;
-    const char* file;    // the picture
-    int x, y;            // where the picture's source rectangle lands
+    const char* file;      // the picture
+    int x, y;              // where the picture's source rectangle lands
     int sourceX, sourceY;  // its top-left in the picture
     int width, height;
   } cases[] = {
-      {"game over results", [&] { game->ReplaceScreen(GameOverScreen); }, "Images\\GameOver\\GameOver.jpg", 0, 0, 0, 0, 640, 100},
-      {"game complete results", [&] { game->ReplaceScreen(GameCompleteScreen); }, "Images\\GameOver\\GameComplete.jpg", 0, 0, 0, 0, 640, 100},
-      {"new game question", [&] { game->ReplaceScreen(NewGameDialog); }, "Images\\Warnings\\NewGame.jpg", 170, 140, 0, 0, 300, 200},
-      {"remove player question", [&] { game->ReplaceScreen(RemovePlayerDialog); }, "Images\\Warnings\\RemovePlayer.jpg", 170, 140, 0, 0, 300, 200},
-      {"quit question", [&] { game->ReplaceScreen(QuitDialog); }, "Images\\Warnings\\Quit.jpg", 170, 140, 0, 0, 300, 200},
-      {"Yes lit", [&] { game->ReplaceScreen(QuitDialog); MoveMouse(250, 315); }, "Images\\Warnings\\YesL.jpg", 221, 292, 0, 0, 61, 46},
-      {"Yes pressed", [&] { game->ReplaceScreen(QuitDialog); MoveMouse(250, 315); s.DialogButtonState[0] = 1; },
+      {"game over results", [&] { game->ReplaceScreen(GameOverScreen); },
+       "Images\\GameOver\\GameOver.jpg", 0, 0, 0, 0, 640, 100},
+      {"game complete results", [&] { game->ReplaceScreen(GameCompleteScreen); },
+       "Images\\GameOver\\GameComplete.jpg", 0, 0, 0, 0, 640, 100},
+      {"new game question", [&] { game->ReplaceScreen(NewGameDialog); },
+       "Images\\Warnings\\NewGame.jpg", 170, 140, 0, 0, 300, 200},
+      {"remove player question", [&] { game->ReplaceScreen(RemovePlayerDialog); },
+       "Images\\Warnings\\RemovePlayer.jpg", 170, 140, 0, 0, 300, 200},
+      {"quit question", [&] { game->ReplaceScreen(QuitDialog); }, "Images\\Warnings\\Quit.jpg", 170,
+       140, 0, 0, 300, 200},
+      {"Yes lit",
+       [&] {
+         game->ReplaceScreen(QuitDialog);
+         MoveMouse(250, 315);
+       },
+       "Images\\Warnings\\YesL.jpg", 221, 292, 0, 0, 61, 46},
+      {"Yes pressed",
+       [&] {
+         game->ReplaceScreen(QuitDialog);
+         MoveMouse(250, 315);
+         s.DialogButtonState[0] = 1;
+       },
        "Images\\Warnings\\YesP.jpg", 221, 292, 0, 0, 61, 46},
-      {"a locked level", [&] { game->ReplaceScreen(ChooseLevelScreen); MoveMouse(5, 5); }, "Images\\ChooseLevel\\1.jpg", 120, 80, 120, 80 + 480, 50, 70},
-      {"a lit level", [&] {
+      {"a locked level",
+       [&] {
+         game->ReplaceScreen(ChooseLevelScreen);
+         MoveMouse(5, 5);
+       },
+       "Images\\ChooseLevel\\1.jpg", 120, 80, 120, 80 + 480, 50, 70},
+      {"a lit level",
+       [&] {
          game->ReplaceScreen(ChooseLevelScreen);
          std::snprintf(s.Players[1].LevelProgress[game->ProgressFieldNumber()], kTextField, "5");
          MoveMouse(145, 100);
-       }, "Images\\ChooseLevel\\1.jpg", 120, 80, 120, 80 + 2 * 480, 50, 70},
-      {"a pressed level", [&] {
+       },
+       "Images\\ChooseLevel\\1.jpg", 120, 80, 120, 80 + 2 * 480, 50, 70},
+      {"a pressed level",
+       [&] {
          game->ReplaceScreen(ChooseLevelScreen);
          std::snprintf(s.Players[1].LevelProgress[game->ProgressFieldNumber()], kTextField, "5");
          MoveMouse(145, 100);
          s.LevelCellState[1] = 1;
-       }, "Images\\ChooseLevel\\1.jpg", 120, 80, 120, 80 + 3 * 480, 50, 70},
-      {"the tenth level of Puzzle easy, locked", [&] {
+       },
+       "Images\\ChooseLevel\\1.jpg", 120, 80, 120, 80 + 3 * 480, 50, 70},
+      {"the tenth level of Puzzle easy, locked",
+       [&] {
          s.GameMode = kPuzzle;
          s.Difficulty = 1;
          game->ReplaceScreen(ChooseLevelScreen);
          MoveMouse(5, 5);
-       }, "Images\\ChooseLevel\\1.jpg", 520, 80, 520, 80 + 480, 50, 70},
-      {"the player list's highlight", [&] {
+       },
+       "Images\\ChooseLevel\\1.jpg", 520, 80, 520, 80 + 480, 50, 70},
+      {"the player list's highlight",
+       [&] {
          game->AddPlayer("ANNA");
          game->ReplaceScreen(ChoosePlayerScreen);
          s.RosterRow = 1;
-       }, "Images\\ChoosePlayer\\LineLight.jpg", 229 + 120, 32 + 90, 120, 0, 60, 26},  // right of the names
-      {"the rank announcement", [&] {
+       },
+       "Images\\ChoosePlayer\\LineLight.jpg", 229 + 120, 32 + 90, 120, 0, 60,
+       26},  // right of the names
+      {"the rank announcement",
+       [&] {
          EnterPlayScreen();
          s.ScreenId = LevelUpPanel;
          s.RankShowing = true;
          s.CurrentRank = 8;
          s.PreviousRank = 9;
-       }, "Images\\Rank\\Knight.jpg", 250, 140, 0, 0, 300, 200},
-      {"the badge of the rank held", [&] {
+       },
+       "Images\\Rank\\Knight.jpg", 250, 140, 0, 0, 300, 200},
+      {"the badge of the rank held",
+       [&] {
          EnterPlayScreen();
          s.CurrentRank = 3;
-       }, "Images\\Border\\Enchanter.jpg", 17, 252, 0, 0, 156, 67},
-      {"the level-complete picture", [&] {
+       },
+       "Images\\Border\\Enchanter.jpg", 17, 252, 0, 0, 156, 67},
+      {"the level-complete picture",
+       [&] {
          EnterPlayScreen();
          s.ScreenId = LevelUpPanel;
          s.EndPanelStage = 2;
          s.BoardDropOffset = 450;
          s.PanelClockStart = platform.GetTickCount();
-       }, "Images\\LevelUp\\level_up.jpg", 250, 140, 0, 0, 300, 200},
-      {"the game-over picture", [&] {
+       },
+       "Images\\LevelUp\\level_up.jpg", 250, 140, 0, 0, 300, 200},
+      {"the game-over picture",
+       [&] {
          EnterPlayScreen();
          s.ScreenId = GameOverPanel;
          s.ResultJustEntered = true;
-       }, "Images\\LevelUp\\game_over.jpg", 250, 140, 0, 0, 300, 200},
-      {"the game-complete picture", [&] {
+       },
+       "Images\\LevelUp\\game_over.jpg", 250, 140, 0, 0, 300, 200},
+      {"the game-complete picture",
+       [&] {
          EnterPlayScreen();
          s.ScreenId = GameCompletePanel;
          s.ResultJustEntered = true;
-       }, "Images\\LevelUp\\game_complete.jpg", 250, 140, 0, 0, 300, 200},
-      {"the no-moves picture", [&] {
+       },
+       "Images\\LevelUp\\game_complete.jpg", 250, 140, 0, 0, 300, 200},
+      {"the no-moves picture",
+       [&] {
          EnterPlayScreen();
          s.ScreenId = NoMovesPanel;
          s.EndPanelStage = 4;
-       }, "Images\\LevelUp\\no_movies.jpg", 250, 140, 0, 0, 300, 200},
-      {"Easy lit", [&] {
+       },
+       "Images\\LevelUp\\no_movies.jpg", 250, 140, 0, 0, 300, 200},
+      {"Easy lit",
+       [&] {
          s.MenuButtonState[4] = 0;
          MoveMouse(380, 150);
-       }, "Images\\Menu\\EasyL.jpg", 341, 115, 0, 0, 80, 70},
-      {"the announcement's OK lit", [&] {
+       },
+       "Images\\Menu\\EasyL.jpg", 341, 115, 0, 0, 80, 70},
+      {"the announcement's OK lit",
+       [&] {
          EnterPlayScreen();
          s.ScreenId = LevelUpPanel;
          s.RankShowing = true;
          s.CurrentRank = 8;
          MoveMouse(400, 316);
-       }, "Images\\Rank\\OkL.jpg", 368, 296, 0, 0, 64, 41},
-      {"the badge of the best rank", [&] {
+       },
+       "Images\\Rank\\OkL.jpg", 368, 296, 0, 0, 64, 41},
+      {"the badge of the best rank",
+       [&] {
          EnterPlayScreen();
          s.CurrentRank = 1;
-       }, "Images\\Border\\Archimage.jpg", 17, 252, 0, 0, 156, 67},
-      {"a top score's rank picture", [&] {
+       },
+       "Images\\Border\\Archimage.jpg", 17, 252, 0, 0, 156, 67},
+      {"a top score's rank picture",
+       [&] {
          s.GameMode = kAction;
          SetEntry(1, "ZED", "5000");
          game->ReplaceScreen(TopScoresScreen);
          for (int tab = 1; tab <= 3; ++tab) s.ModeTab[tab] = tab == 1 ? 2 : 0;
-       }, "Images\\TopScores\\Duke.jpg", 153, 133, 0, 0, 55, 23},
+       },
+       "Images\\TopScores\\Duke.jpg", 153, 133, 0, 0, 55, 23},
   };
   for (const Case& c : cases) {
     game->ReturnToMainMenu();
@@ -202,7 +251,8 @@ TEST_F(ScreenPicturesTest, EachScreenStateShowsItsOwnPictureAtItsPlace) {
     int differing = 0;
     for (int dx = 0; dx < c.width; ++dx) {
       for (int dy = 0; dy < c.height; ++dy) {
-        differing += game->Back()->Pixel(c.x + dx, c.y + dy) != picture->Pixel(c.sourceX + dx, c.sourceY + dy);
+        differing += game->Back()->Pixel(c.x + dx, c.y + dy) !=
+                     picture->Pixel(c.sourceX + dx, c.sourceY + dy);
       }
     }
     EXPECT_EQ(differing, 0) << c.name;

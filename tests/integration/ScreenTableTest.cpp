@@ -33,8 +33,8 @@ class ScreenTableTest : public GameFixture {
 // game was started from; a history of nothing but the game's screens leads to the main menu.
 TEST_F(ScreenTableTest, ALevelThatCannotStartLeavesEveryScreenOfTheGame) {
   for (int gameScreen :
-       {PlayScreen, PauseScreen, NewGameDialog, QuitDialog, LevelIntro, LevelUpPanel,
-        GameOverPanel, NoMovesPanel, GameCompletePanel, GameOverScreen, GameCompleteScreen}) {
+       {PlayScreen, PauseScreen, NewGameDialog, QuitDialog, LevelIntro, LevelUpPanel, GameOverPanel,
+        NoMovesPanel, GameCompletePanel, GameOverScreen, GameCompleteScreen}) {
     SetStack({MainMenu, ChooseLevelScreen, PlayScreen, gameScreen});
     game->AbandonLevelStart();
     EXPECT_EQ(s.ScreenId, ChooseLevelScreen) << gameScreen;
@@ -45,9 +45,9 @@ TEST_F(ScreenTableTest, ALevelThatCannotStartLeavesEveryScreenOfTheGame) {
     EXPECT_EQ(s.ScreenId, MainMenu) << gameScreen;
     EXPECT_EQ(s.StackTop, 1) << gameScreen;
   }
-  for (int menuScreen : {MainMenu, HelpScreen, ChoosePlayerScreen, NewPlayerDialog,
-                         RemovePlayerDialog, OptionsScreen, TopScoresScreen, CreditsScreen,
-                         ChooseLevelScreen}) {
+  for (int menuScreen :
+       {MainMenu, HelpScreen, ChoosePlayerScreen, NewPlayerDialog, RemovePlayerDialog,
+        OptionsScreen, TopScoresScreen, CreditsScreen, ChooseLevelScreen}) {
     SetStack({MainMenu, menuScreen, LevelIntro});
     game->AbandonLevelStart();
     EXPECT_EQ(s.ScreenId, menuScreen) << menuScreen;
@@ -80,11 +80,9 @@ TEST_F(ScreenTableTest, EachScreensButtonsArePressedAndLetGoOnTheirOwnScreen) {
        [](GameState& g) -> int& { return g.PlayerButtonState[4]; }},
       {RemovePlayerDialog, NoButton, [](GameState& g) -> int& { return g.DialogButtonState[1]; }},
       {NewGameDialog, NoButton, [](GameState& g) -> int& { return g.DialogButtonState[1]; }},
-      {OptionsScreen, TopScoresButton,
-       [](GameState& g) -> int& { return g.OptionButtonState[0]; }},
+      {OptionsScreen, TopScoresButton, [](GameState& g) -> int& { return g.OptionButtonState[0]; }},
       {OptionsScreen, CreditsButton, [](GameState& g) -> int& { return g.OptionButtonState[1]; }},
-      {OptionsScreen, OptionsOkButton,
-       [](GameState& g) -> int& { return g.OptionButtonState[2]; }},
+      {OptionsScreen, OptionsOkButton, [](GameState& g) -> int& { return g.OptionButtonState[2]; }},
       {TopScoresScreen, TopScoresBackButton,
        [](GameState& g) -> int& { return g.TopScoresButtonState; }},
       {CreditsScreen, CreditsOkButton, [](GameState& g) -> int& { return g.CreditsButtonState; }},

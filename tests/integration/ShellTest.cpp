@@ -18,7 +18,8 @@ class ShellTest : public GameFixture {
   // Every picture of the game as a small file; the start picture in full, red at the
   // progress bar's source pixels.
   void WriteAllImages() {
-    std::string small = MakeBmp(4, 4, [](int x, int y) -> uint32_t { return 0x101010u * (1 + x + y); });
+    std::string small =
+        MakeBmp(4, 4, [](int x, int y) -> uint32_t { return 0x101010u * (1 + x + y); });
     for (int id = 0; id < kImageCount; ++id) WriteFile(kImageTable[id], small);
     WriteFile("Images\\Start\\1.jpg", MakeBmp(640, 540, [](int x, int y) -> uint32_t {
                 return (y >= 424 && y < 436 && x >= 220 && x < 422) ? 0xFF0000u : 0x203040u;

@@ -1,6 +1,5 @@
 // The player data from the files at start-up to the files at shut-down.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -118,11 +117,9 @@ TEST_F(StartupDataTest, TheKnobFollowsTheSelectionWithinTheRoster) {
     int players, top, row;
     int knob;
   } cases[] = {
-      {1, 1, 0, 121},
-      {3, 1, 2, 121 + 256 / 3},   // 85.3 truncates to 85
-      {5, 2, 1, 121 + 256 / 5},
-      {50, 44, 6, 121 + 49 * 128 / 50},
-      {5, 9, 0, 121},             // beyond the roster: the first player
+      {1, 1, 0, 121},           {3, 1, 2, 121 + 256 / 3},  // 85.3 truncates to 85
+      {5, 2, 1, 121 + 256 / 5}, {50, 44, 6, 121 + 49 * 128 / 50},
+      {5, 9, 0, 121},  // beyond the roster: the first player
   };
   for (const Case& c : cases) {
     WriteRoster(c.players);
@@ -154,8 +151,8 @@ TEST_F(StartupDataTest, ARunKeepsWhatItDidNotChange) {
   WriteSettings(1, 1, "N2", kStrategy, 2);
   WriteRoster(3);
   for (int t = 1; t <= kScoreTableCount; ++t) {
-    WriteFile(TableFile(t).c_str(), std::string("T").append(std::to_string(t)) + "!easy!1!500\n" +
-                                        Repeat("!!!0\n", 9));
+    WriteFile(TableFile(t).c_str(),
+              std::string("T").append(std::to_string(t)) + "!easy!1!500\n" + Repeat("!!!0\n", 9));
   }
   StartUp();
   s.CurrentLevel = 6;
@@ -170,13 +167,13 @@ TEST_F(StartupDataTest, ARunKeepsWhatItDidNotChange) {
   EXPECT_TRUE(platform.MessageBoxes().empty());
   for (int t = 1; t <= kScoreTableCount; ++t) {
     std::string old = std::string("T").append(std::to_string(t)) + "!easy!1!500\n";
-    std::string want = t == 4 ? "N2!medium!6!700\n" + old + Repeat("!!!0\n", 8)
-                              : old + Repeat("!!!0\n", 9);
+    std::string want =
+        t == 4 ? "N2!medium!6!700\n" + old + Repeat("!!!0\n", 8) : old + Repeat("!!!0\n", 9);
     EXPECT_EQ(ReadFile(TableFile(t).c_str()), want) << "table " << t;
   }
   EXPECT_EQ(ReadFile("Data\\VazezPlayer.txt"),
-            "3!Zed!" + kZeroFields + "\n2!N1!" + kZeroFields + "\n2!N2!" + Repeat("0!", 12) +
-                "6!" + Repeat("0!", 14) + "\n2!N3!" + kZeroFields + "\n");
+            "3!Zed!" + kZeroFields + "\n2!N1!" + kZeroFields + "\n2!N2!" + Repeat("0!", 12) + "6!" +
+                Repeat("0!", 14) + "\n2!N3!" + kZeroFields + "\n");
   EXPECT_EQ(ReadFile("Data\\GameState.txt"), "1\n0\nZed\n2\n2\n100\n120\n0\n");
 }
 
@@ -218,8 +215,9 @@ TEST_F(StartupDataTest, SavingOnAFullDiskKeepsTheOldFiles) {
     EXPECT_EQ(box.caption, "Error write to file");
     named += (named.empty() ? "" : ", ") + box.text;
   }
-  EXPECT_EQ(named, "VazezPlayer.txt, GameState.txt, Rekord1.txt, Rekord2.txt, Rekord3.txt, "
-                   "Rekord4.txt, Rekord5.txt, Rekord6.txt, Rekord7.txt, Rekord8.txt, Rekord9.txt");
+  EXPECT_EQ(named,
+            "VazezPlayer.txt, GameState.txt, Rekord1.txt, Rekord2.txt, Rekord3.txt, "
+            "Rekord4.txt, Rekord5.txt, Rekord6.txt, Rekord7.txt, Rekord8.txt, Rekord9.txt");
   for (size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(ReadFile(names[i].c_str()), before[i]) << names[i];
   }

@@ -33,9 +33,9 @@ PictureSize SizeOf(int number) {
     if (b.litImage == number || b.pressedImage == number) return {b.width, b.height};
   }
   switch (number) {
-    case 14: return {519, 2000};   // the help text
-    case 33: return {1800, 99};    // the eight pause frames side by side
-    case 50: return {640, 2400};   // the level grid's pages
+    case 14: return {519, 2000};                  // the help text
+    case 33: return {1800, 99};                   // the eight pause frames side by side
+    case 50: return {640, 2400};                  // the level grid's pages
     case kStartPictureNumber: return {640, 540};  // with the strip shown below it
     default: break;
   }
@@ -81,9 +81,8 @@ void WritePicture(const std::string& root, const std::string& gamePath, int numb
   const std::filesystem::path path = std::filesystem::path(root) / relative;
   std::filesystem::create_directories(path.parent_path());
   const PictureSize size = SizeOf(number);
-  std::ofstream(path, std::ios::binary)
-      << MakeBmp(size.width, size.height,
-                 [number](int x, int y) { return PictureColour(number, x, y); });
+  std::ofstream(path, std::ios::binary) << MakeBmp(
+      size.width, size.height, [number](int x, int y) { return PictureColour(number, x, y); });
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #include "support/GameFixture.h"
 
-#include "persist/LevelParams.h"
-#include "support/TempFolder.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
+
+#include "persist/LevelParams.h"
+#include "support/TempFolder.h"
 
 namespace quellmar {
 
@@ -163,9 +163,9 @@ void GameFixture::OpenDisplay(bool windowed) {
 }
 
 void GameFixture::CopyPictures(const std::string& gameFolder) {
-  std::filesystem::copy(gameFolder + "/Images", root + "/Images",
-                        std::filesystem::copy_options::recursive |
-                            std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(
+      gameFolder + "/Images", root + "/Images",
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
 void GameFixture::OpenDisplayWithPictures(const std::string& gameFolder, bool windowed) {

@@ -40,8 +40,12 @@ class GameFixture : public ::testing::Test {
   void Press(int x, int y);
   void Release(int x, int y);
   // The centre of a button of the game's button table.
-  static int CenterX(int button) { return (kButtonTable[button].left + kButtonTable[button].right) / 2; }
-  static int CenterY(int button) { return (kButtonTable[button].top + kButtonTable[button].bottom) / 2; }
+  static int CenterX(int button) {
+    return (kButtonTable[button].left + kButtonTable[button].right) / 2;
+  }
+  static int CenterY(int button) {
+    return (kButtonTable[button].top + kButtonTable[button].bottom) / 2;
+  }
   // The pixel centre of a board cell during play.
   static int CellCenterX(int column) { return 190 + 30 * column + 15; }
   static int CellCenterY(int row) { return 30 + 30 * row + 15 - 1; }

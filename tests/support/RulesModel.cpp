@@ -676,8 +676,8 @@ void RulesModel::UpdateBoard() {
         int v = At(S, r, c2);
         if (!Piece(v) || At(S, r, c2 + 1) != -1 || S.SlideOffset[r][c2] != 0) continue;
         bool moves = GemOrStone(v) ||
-                     (Special(v) && (At(S, r + 1, c2) == -2 ||
-                                     (r < 13 && S.SlideOffset[r + 1][c2 + 1] == -30)));
+                     (Special(v) &&
+                      (At(S, r + 1, c2) == -2 || (r < 13 && S.SlideOffset[r + 1][c2 + 1] == -30)));
         if (!moves) continue;
         At(S, r, c2 + 1) = v;
         S.SlideOffset[r][c2 + 1] = -30;
@@ -890,7 +890,8 @@ void RulesModel::FrameRules() {
     return false;
   };
   if (fires(PauseAnimationClock, 100) && S.ScreenId == 13) S.PauseFrame = (S.PauseFrame + 1) % 8;
-  if (S.ScreenId == 12 && fires(CreditsScrollClock, 10) && S.CreditsOffset > 80) S.CreditsOffset -= 2;
+  if (S.ScreenId == 12 && fires(CreditsScrollClock, 10) && S.CreditsOffset > 80)
+    S.CreditsOffset -= 2;
   if (fires(HoverAnimationClock, 35) && S.ScreenId == 3) {
     S.HoverFrame += 1;
     if (S.HoverFrame < 0 || S.HoverFrame > 19) S.HoverFrame = 0;
@@ -951,9 +952,8 @@ void RulesModel::LoadLevelParams() {
       // out again as a plain number: rows to clear 1-999, longest run 1-14, stone rate
       // 0-1000, tick length 0-100000, moves per row 1-100, tick reduction 0-100000, move
       // reduction 0-10000, special chance 0-100 percent.
-      static const int kRanges[][3] = {{1, 1, 999},     {2, 1, 14},  {3, 0, 1000},
-                                       {8, 0, 100000},  {9, 1, 100}, {10, 0, 100000},
-                                       {11, 0, 10000},  {12, 0, 100}};
+      static const int kRanges[][3] = {{1, 1, 999}, {2, 1, 14},      {3, 0, 1000},   {8, 0, 100000},
+                                       {9, 1, 100}, {10, 0, 100000}, {11, 0, 10000}, {12, 0, 100}};
       for (const auto& range : kRanges) {
         int value = TextToInt(values[range[0] + 1].c_str());
         value = value < range[1] ? range[1] : (value > range[2] ? range[2] : value);
@@ -1081,7 +1081,8 @@ std::string FirstDifference(const GameState& e, const GameState& a) {
   QUELLMAR_FIELD(GroupSize);
   QUELLMAR_FIELD(HoverFrame);
   QUELLMAR_FIELD(SuperBonusShown);
-  for (int i = 0; i < 12; ++i) d.Field("SuperBonusText", e.SuperBonusText[i], a.SuperBonusText[i], i);
+  for (int i = 0; i < 12; ++i)
+    d.Field("SuperBonusText", e.SuperBonusText[i], a.SuperBonusText[i], i);
   QUELLMAR_FIELD(SuperBonusX);
   QUELLMAR_FIELD(SuperBonusY);
   QUELLMAR_FIELD(SuperBonusAge);

@@ -23,14 +23,14 @@ TEST(BlendValueTest, WeightMovesFromTheSpriteColourTowardTheBackdropInBothLayout
   } cases[] = {
       {16, white565, 0x0000, 0, 0x0000},
       {16, white565, 0x0000, 31, (30u << 11) | (61u << 5) | 30u},
-      {16, white565, 0x0000, 32, 0x0000},                           // only the low 5 bits count
+      {16, white565, 0x0000, 32, 0x0000},  // only the low 5 bits count
       {16, white565, 0x0000, 63, (30u << 11) | (61u << 5) | 30u},
-      {16, 0x0000, white565, 16, (15u << 11) | (31u << 5) | 15u},   // 31 + floor(-15.5) = 15
+      {16, 0x0000, white565, 16, (15u << 11) | (31u << 5) | 15u},  // 31 + floor(-15.5) = 15
       {32, white32, 0x000000, 0, 0x000000},
       {32, white32, 0x000000, 255, 0xFEFEFE},
-      {32, 0x000000, white32, 255, 0x000000},                       // 255 + floor(-254.00…) = 0
-      {32, white32, 0x000000, 256, 0x000000},                       // only the low 8 bits count
-      {32, 0xFF000000u, 0xFF102030u, 0, 0x102030},                  // the top byte is cleared
+      {32, 0x000000, white32, 255, 0x000000},       // 255 + floor(-254.00…) = 0
+      {32, white32, 0x000000, 256, 0x000000},       // only the low 8 bits count
+      {32, 0xFF000000u, 0xFF102030u, 0, 0x102030},  // the top byte is cleared
       {32, 0x000000, 0x0080FF, 128, 0x00407F},
   };
   for (const Case& c : cases) {
@@ -45,7 +45,6 @@ TEST(BlendValueTest, WeightMovesFromTheSpriteColourTowardTheBackdropInBothLayout
 // in a ring between, so each piece shows a blank border, a mixed ring and a solid centre.
 class BlendTest : public GameFixture {
  protected:
-
   void SetUpDisplay(bool windowed) {
     OpenDisplay(windowed);
     ASSERT_NE(game->Back(), nullptr);
@@ -80,8 +79,7 @@ class BlendTest : public GameFixture {
     const int edge = std::min({i, j, 29 - i, 29 - j});
     return edge < 3 ? 0 : edge < 8 ? 100 : 200;
   }
-  void MakePieceSheet(int number, int width, int height, int alphaWidth, int alphaHeight,
-                      int tag) {
+  void MakePieceSheet(int number, int width, int height, int alphaWidth, int alphaHeight, int tag) {
     BlendSheet& sheet = s.Sheets[number];
     sheet.Width = width;
     sheet.Height = height;
@@ -90,10 +88,12 @@ class BlendTest : public GameFixture {
     sheet.Colour.assign(static_cast<size_t>(width) * height, 0);
     sheet.Alpha.assign(static_cast<size_t>(alphaWidth) * alphaHeight, 0);
     for (int x = 0; x < width; ++x) {
-      for (int y = 0; y < height; ++y) sheet.Colour[x * height + y] = FrameColour(tag, x / 30, y / 30);
+      for (int y = 0; y < height; ++y)
+        sheet.Colour[x * height + y] = FrameColour(tag, x / 30, y / 30);
     }
     for (int x = 0; x < alphaWidth; ++x) {
-      for (int y = 0; y < alphaHeight; ++y) sheet.Alpha[x * alphaHeight + y] = PieceAlpha(x % 30, y % 30);
+      for (int y = 0; y < alphaHeight; ++y)
+        sheet.Alpha[x * alphaHeight + y] = PieceAlpha(x % 30, y % 30);
     }
   }
 
@@ -122,9 +122,9 @@ TEST_F(BlendTest, AGemShowsItsFrameAtRestItsRuneWhenHoveredAndItsRemovalFrames) 
       int value, state, hoverFrame;
       int tag, frame, band;
     } cases[] = {
-        {3, 0, 7, 1, 0, 3},   // at rest: the gem sheet's first frame, band of the colour
-        {3, 1, 7, 2, 7, 3},   // marked: the rune sheet at the hover frame
-        {3, 4, 7, 1, 4, 3},   // removal frame 4
+        {3, 0, 7, 1, 0, 3},  // at rest: the gem sheet's first frame, band of the colour
+        {3, 1, 7, 2, 7, 3},  // marked: the rune sheet at the hover frame
+        {3, 4, 7, 1, 4, 3},  // removal frame 4
         {kStone, 2, 0, 1, 2, 7},
     };
     for (const Case& c : cases) {
@@ -171,8 +171,8 @@ TEST_F(BlendTest, SpecialsSparkleLightWhenMarkedAndExplodeFromTheBoomSheet) {
         {kFirstRemover + 2, 0, 3, 6, 2},   // sparkle frame 6, band 2
         {kFirstRemover + 2, 1, 3, 16, 2},  // marked: the lit frames 10 to 19
         {kAreaBomb, 0, 3, 6, 7},
-        {kAreaBomb, 5, 4, 3, 0},           // removal state 5: explosion frame 3
-        {16, 0, 3, 10, 0},                 // plain specials: still, lit, bands 0 and 1
+        {kAreaBomb, 5, 4, 3, 0},  // removal state 5: explosion frame 3
+        {16, 0, 3, 10, 0},        // plain specials: still, lit, bands 0 and 1
         {17, 1, 3, 10, 1},
         {17, 3, 4, 1, 0},
     };
@@ -403,8 +403,8 @@ TEST_F(BlendTest, SpritesAreClippedAtEachEdgeOfTheFrame) {
     struct Case {
       int x, y;
       int insideX, insideY;  // a solid sprite pixel that stays inside the frame
-    } cases[] = {{-20, 200, 0, 215}, {625, 200, 639, 215}, {300, -20, 315, 0},
-                 {300, 465, 315, 479}, {-20, -20, 0, 0}, {630, 470, 639, 479}};
+    } cases[] = {{-20, 200, 0, 215},   {625, 200, 639, 215}, {300, -20, 315, 0},
+                 {300, 465, 315, 479}, {-20, -20, 0, 0},     {630, 470, 639, 479}};
     for (const Case& c : cases) {
       FillScreen(ground);
       game->DrawGemKnob(c.x, c.y);

@@ -120,8 +120,8 @@ TEST_F(BoardGenerationTest, GeneratorsFinishForUnplayableColourLists) {
 TEST_F(BoardGenerationTest, StoneAccumulatorBuysOneStonePerHundredAndCarriesTheRest) {
   struct Case {
     int before, after, maxStones;
-  } cases[] = {{99, 99, 0}, {100, 0, 1}, {250, 150, 1}, {299, 199, 1}, {300, 100, 2},
-               {499, 299, 2}, {500, 200, 3}};
+  } cases[] = {{99, 99, 0},   {100, 0, 1},   {250, 150, 1}, {299, 199, 1},
+               {300, 100, 2}, {499, 299, 2}, {500, 200, 3}};
   for (const Case& c : cases) {
     UseColours({0, 1, 2}, 3);
     s.StoneAccumulator = c.before;
@@ -140,8 +140,8 @@ TEST_F(BoardGenerationTest, SpecialKindsMapToBombAndTheListsRemovers) {
     int kind;
     bool placed;
     int value;
-  } cases[] = {{0, true, kAreaBomb}, {1, false, 0},           {2, false, 0},
-               {3, true, 8 + 2},     {4, true, 8 + 4},        {5, true, 8 + 6}};
+  } cases[] = {{0, true, kAreaBomb}, {1, false, 0},    {2, false, 0},
+               {3, true, 8 + 2},     {4, true, 8 + 4}, {5, true, 8 + 6}};
   for (const Case& c : cases) {
     for (int i = 0; i < 16; ++i) s.WaitingRow[i] = 0;
     EXPECT_EQ(game->PlaceSpecial(c.kind), c.placed) << "kind " << c.kind;

@@ -1,10 +1,10 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <string>
 #include <vector>
+
+#include "app/CommandLine.h"
 
 namespace quellmar {
 namespace {
@@ -73,7 +73,8 @@ TEST(CommandLineTest, RefusedLinesSayWhy) {
 TEST(CommandLineTest, HelpNamesEveryOption) {
   const std::string help = HelpText("quellmar");
   EXPECT_EQ(help.rfind("Usage: quellmar ", 0), 0u);
-  for (const char* option : {"--windowed", "--fullscreen", "--data-dir DIR", "--help", "--version"}) {
+  for (const char* option :
+       {"--windowed", "--fullscreen", "--data-dir DIR", "--help", "--version"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   const std::string version = VersionText();

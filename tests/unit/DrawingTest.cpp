@@ -65,9 +65,9 @@ TEST_F(DrawingTest, DrawImageCopiesWholeRectanglesOnlyAndKeysOnlyWithOne) {
     int x;
     bool drawn;
   } cases[] = {
-      {1, {0, 0, 4, 2}, 100, true},   {2, {0, 0, 4, 2}, 100, true},  // 2 draws opaquely
-      {0, {0, 0, 4, 2}, 100, true},   {1, {0, 0, 5, 2}, 100, false},  // one pixel too wide
-      {1, {0, 0, 4, 2}, 637, false},  {1, {0, 0, 4, 2}, -1, false},   // beyond the frame
+      {1, {0, 0, 4, 2}, 100, true},  {2, {0, 0, 4, 2}, 100, true},   // 2 draws opaquely
+      {0, {0, 0, 4, 2}, 100, true},  {1, {0, 0, 5, 2}, 100, false},  // one pixel too wide
+      {1, {0, 0, 4, 2}, 637, false}, {1, {0, 0, 4, 2}, -1, false},   // beyond the frame
   };
   for (const Case& c : cases) {
     for (int x = 0; x < 640; ++x) back.SetPixel(x, 100, ground);

@@ -25,10 +25,7 @@ class GroupsTest : public GameFixture {
 };
 
 TEST_F(GroupsTest, FloodFillFollowsEqualNeighboursOnly) {
-  SetBoard({"..1...........",
-            "1111.2........",
-            "1.21.2......33",
-            "1.11122.....33"});
+  SetBoard({"..1...........", "1111.2........", "1.21.2......33", "1.11122.....33"});
   EXPECT_EQ(game->FloodFill(13, 0), 11);  // the 1s around the 2 at (12, 2), not across it
   EXPECT_EQ(game->FloodFill(12, 2), 1);
   EXPECT_EQ(game->FloodFill(11, 5), 4);

@@ -70,9 +70,19 @@ TEST_F(HintBubblesTest, EachHintShowsItsBubbleAtItsPlace) {
   } cases[] = {
       {"nothing armed", 3, false, false, false, 0, {0, 0, 0, 0}},
       {"two missed clicks", 2, false, true, false, 0, {0, 0, 0, 0}},
-      {"three missed clicks point at the group", 3, false, true, false, 0,
+      {"three missed clicks point at the group",
+       3,
+       false,
+       true,
+       false,
+       0,
        {30 * 4 + 193, 30 * 12 - 28, 30 * 4 + 193 + 200, 30 * 12 - 28 + 71}},
-      {"the idle hint", 0, false, false, true, 0,
+      {"the idle hint",
+       0,
+       false,
+       false,
+       true,
+       0,
        {30 * 4 + 195, 30 * 12 + 2, 30 * 4 + 195 + 200, 30 * 12 + 2 + 40}},
       {"no idle hint once scored", 0, false, false, true, 9, {0, 0, 0, 0}},
   };
@@ -94,15 +104,15 @@ TEST_F(HintBubblesTest, ATallColumnIsWarnedAboveItWhileTheTopRowIsFree) {
     int topRow;  // the column's pieces run from here to the bottom
     int bubbleColumn;
     bool shown;
-  } cases[] = {{0, 3, 2, true}, {6, 4, 6, true}, {13, 2, 11, true}, {6, 5, 0, false},
-               {6, 1, 0, false}};
+  } cases[] = {
+      {0, 3, 2, true}, {6, 4, 6, true}, {13, 2, 11, true}, {6, 5, 0, false}, {6, 1, 0, false}};
   for (const Case& c : cases) {
     SetBoard({});
     for (int row = c.topRow; row < kBoardSize; ++row) s.Cell(row, c.column) = row % 2;
     s.HintTallColumn = true;
-    const Box expected = c.shown ? Box{30 * c.bubbleColumn + 96, 60, 30 * c.bubbleColumn + 96 + 200,
-                                       60 + 96}
-                                 : Box{0, 0, 0, 0};
+    const Box expected =
+        c.shown ? Box{30 * c.bubbleColumn + 96, 60, 30 * c.bubbleColumn + 96 + 200, 60 + 96}
+                : Box{0, 0, 0, 0};
     EXPECT_EQ(DrawnBubble(), expected) << "column " << c.column << " from row " << c.topRow;
   }
 }

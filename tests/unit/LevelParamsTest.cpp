@@ -62,7 +62,7 @@ TEST_F(LevelParamsTest, ColourListDigitsEachStartAnEntryReadToTheEndOfTheirRun) 
       {"0,1,2,3", {0, 1, 2, 3}},
       {"0123", {123, 123, 23, 3}},
       {"0 2 5", {0, 2, 5}},
-      {"x7y6", {6}},                 // 7 starts no entry
+      {"x7y6", {6}},                                           // 7 starts no entry
       {"0,1,2,3,4,5,6,0,1,2,3", {0, 1, 2, 3, 4, 5, 6, 0, 1}},  // at most nine
   };
   for (const Case& c : cases) {
@@ -70,18 +70,19 @@ TEST_F(LevelParamsTest, ColourListDigitsEachStartAnEntryReadToTheEndOfTheirRun) 
     int count = ParseColourList(c.field, list);
     ASSERT_EQ(count, static_cast<int>(c.entries.size())) << c.field;
     for (int i = 0; i < count; ++i) EXPECT_EQ(list[i + 1], c.entries[i]) << c.field;
-    for (int i = count + 1; i <= 9; ++i) EXPECT_EQ(list[i], -1) << "unfilled entries hold no colour";
+    for (int i = count + 1; i <= 9; ++i)
+      EXPECT_EQ(list[i], -1) << "unfilled entries hold no colour";
   }
 }
 
 // Lines that cannot be read whole are skipped with a report; the table is untouched.
 TEST_F(LevelParamsTest, MalformedLinesAreSkippedAndLeaveTheTableAlone) {
   const char* malformed[] = {
-      "1;5;20;4;0;3;0,1,2;0;0;5000;4;50;25\n",      // thirteen values: no last ';'
-      "1;5;20;\n",                                  // far too few
-      "-1;5;20;4;0;3;0,1,2;0;0;5000;4;50;25;3;\n",  // range below 0
-      "1;100;20;4;0;3;0,1,2;0;0;5000;4;50;25;3;\n", // range beyond 99
-      "9;5;20;4;0;3;0,1,2;0;0;5000;4;50;25;3;\n",   // first after last
+      "1;5;20;4;0;3;0,1,2;0;0;5000;4;50;25\n",       // thirteen values: no last ';'
+      "1;5;20;\n",                                   // far too few
+      "-1;5;20;4;0;3;0,1,2;0;0;5000;4;50;25;3;\n",   // range below 0
+      "1;100;20;4;0;3;0,1,2;0;0;5000;4;50;25;3;\n",  // range beyond 99
+      "9;5;20;4;0;3;0,1,2;0;0;5000;4;50;25;3;\n",    // first after last
       "\n",
   };
   for (const char* line : malformed) {
@@ -99,12 +100,12 @@ TEST_F(LevelParamsTest, UnplayableLevelsAreRejected) {
     bool accepted;
   } cases[] = {
       {"1;1;10;3;0;3;0,1,2;0;0;5000;4;50;25;3;\n", true},
-      {"1;1;10;3;0;0;0,1,2;0;0;5000;4;50;25;3;\n", false},    // no colours
-      {"1;1;10;3;0;8;0,1,2;0;0;5000;4;50;25;3;\n", false},    // more than seven
-      {"1;1;10;3;0;2;7,8,9;0;0;5000;4;50;25;3;\n", false},    // none of 0 ... 6
-      {"1;1;10;3;0;4;0123;0;0;5000;4;50;25;3;\n", false},     // 123, 123, 23, 3: one colour
-      {"1;1;10;14;0;4;0123;0;0;5000;4;50;25;3;\n", true},     // ... that fills a row alone
-      {"1;1;10;3;0;1;5;0;0;5000;4;50;25;3;\n", false},        // one colour, short runs
+      {"1;1;10;3;0;0;0,1,2;0;0;5000;4;50;25;3;\n", false},  // no colours
+      {"1;1;10;3;0;8;0,1,2;0;0;5000;4;50;25;3;\n", false},  // more than seven
+      {"1;1;10;3;0;2;7,8,9;0;0;5000;4;50;25;3;\n", false},  // none of 0 ... 6
+      {"1;1;10;3;0;4;0123;0;0;5000;4;50;25;3;\n", false},   // 123, 123, 23, 3: one colour
+      {"1;1;10;14;0;4;0123;0;0;5000;4;50;25;3;\n", true},   // ... that fills a row alone
+      {"1;1;10;3;0;1;5;0;0;5000;4;50;25;3;\n", false},      // one colour, short runs
       {"1;1;10;3;0;2;5,5;0;0;5000;4;50;25;3;\n", false},
       {"1;1;10;3;0;2;5,6;0;0;5000;4;50;25;3;\n", true},
   };

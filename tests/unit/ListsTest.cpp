@@ -36,10 +36,10 @@ TEST_F(ListsTest, PlayerListStepsSelectTheNeighbourAndScrollOnlyAtTheEdgeRows) {
     int players, top, row, direction;
     int newTop, newRow;
   } cases[] = {
-      {10, 1, 3, 1, 1, 2},  {10, 3, 0, 1, 2, 0},  {10, 1, 0, 1, 1, 0},
-      {10, 1, 5, 2, 1, 6},  {10, 1, 6, 2, 2, 6},  {10, 4, 6, 2, 4, 6},  // the last record
+      {10, 1, 3, 1, 1, 2}, {10, 3, 0, 1, 2, 0}, {10, 1, 0, 1, 1, 0},
+      {10, 1, 5, 2, 1, 6}, {10, 1, 6, 2, 2, 6}, {10, 4, 6, 2, 4, 6},  // the last record
       {10, 3, 6, 2, 4, 6},  // scrolls to show the last record
-      {3, 1, 2, 2, 1, 2},   {3, 1, 1, 2, 1, 2},
+      {3, 1, 2, 2, 1, 2},  {3, 1, 1, 2, 1, 2},
   };
   for (const Case& c : cases) {
     s.PlayerCount = c.players;
@@ -160,8 +160,9 @@ TEST_F(ListsTest, NameEntryTypesCapitalsUpToElevenAndEnterAddsThePlayer) {
 TEST_F(ListsTest, AClickOnANameSelectsItsRowAndBelowTheLastNameTheLastPlayer) {
   struct Case {
     int players, top, y, row;
-  } cases[] = {{10, 1, 91, 0},  {10, 1, 121, 0}, {10, 1, 122, 1}, {10, 1, 90 + 32 * 6 + 5, 6},
-               {10, 4, 150, 1}, {3, 1, 90 + 32 * 5, 2}, {1, 1, 250, 0}};
+  } cases[] = {
+      {10, 1, 91, 0},  {10, 1, 121, 0},        {10, 1, 122, 1}, {10, 1, 90 + 32 * 6 + 5, 6},
+      {10, 4, 150, 1}, {3, 1, 90 + 32 * 5, 2}, {1, 1, 250, 0}};
   for (const Case& c : cases) {
     s.ScreenId = ChoosePlayerScreen;
     s.PlayerCount = c.players;

@@ -33,11 +33,11 @@ TEST_F(NameRefusalTest, ARefusedCharacterClicksAndLeavesTheNameAlone) {
     int clicks;
   };
   const Case cases[] = {
-      {"", '!', "", 1},                        // the separator of the score files
+      {"", '!', "", 1},  // the separator of the score files
       {"ANN", '!', "ANN", 1},
       {"ABCDEFGHIJK", 'L', "ABCDEFGHIJK", 1},  // already eleven characters
       {"ABCDEFGHIJK", '!', "ABCDEFGHIJK", 1},
-      {"ANN", 'E', "ANNE", 0},                 // taken: no sound
+      {"ANN", 'E', "ANNE", 0},  // taken: no sound
       {"ANN", ' ', "ANN ", 0},
       {"ANN", plat::VK_BACK, "AN", 0},
   };

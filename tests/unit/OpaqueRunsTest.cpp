@@ -72,9 +72,8 @@ void ExpectEveryRectangleMatches(const Surface& source, int bits, const std::str
           for (int y = 0; y < h + 2; ++y) {
             for (int x = 0; x < w + 2; ++x) {
               ASSERT_EQ(dest.Pixel(x, y), expected.Pixel(x, y))
-                  << what << ", " << bits << " bits, rectangle (" << left << ", " << top
-                  << ") - (" << right << ", " << bottom << "), pixel (" << x << ", " << y
-                  << ")";
+                  << what << ", " << bits << " bits, rectangle (" << left << ", " << top << ") - ("
+                  << right << ", " << bottom << "), pixel (" << x << ", " << y << ")";
             }
           }
         }
@@ -118,9 +117,7 @@ TEST(OpaqueRunsTest, AChangedPictureCopiesAsItIsNow) {
       Paint(next, after, bits);
       scratch.BltFast(0, 0, source, Rect{0, 0, 8, 4}, true);  // builds the list
       switch (way.change) {
-        case kSetPixel:
-          Paint(source, after, bits);
-          break;
+        case kSetPixel: Paint(source, after, bits); break;
         case kLockAndWrite: {
           uint8_t* pixels = nullptr;
           int pitch = 0;

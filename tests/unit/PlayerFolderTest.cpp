@@ -115,8 +115,8 @@ TEST_F(TwoFoldersTest, StaleTemporariesGoFromThePlayersFolderOnly) {
 
 TEST_F(TwoFoldersTest, StartingFilesAreCopiedOnlyWhereMissing) {
   for (int index = 0; index < kSavedFileCount; ++index) {
-    Write(plat::FileSystem(shared).Resolve(SavedFileName(index)), std::string("shipped ") +
-                                                                     SavedFileShortName(index));
+    Write(plat::FileSystem(shared).Resolve(SavedFileName(index)),
+          std::string("shipped ") + SavedFileShortName(index));
   }
   Write(shared + "/Data/easy.txt", "levels");
   Write(player + "/Data/VazezPlayer.txt", "the player's own roster");
@@ -226,13 +226,13 @@ TEST_F(ForcedDisplayFormTest, TheSettingsKeepTheirFormUnlessThePlayerSwitches) {
     const char* savedLine;
   };
   const Case cases[] = {
-      {"1", false, false, "1"}, {"0", true, false, "0"},
-      {"1", true, false, "1"},  {"0", false, false, "0"},
-      {"1", false, true, "1"},  {"0", true, true, "0"},
+      {"1", false, false, "1"}, {"0", true, false, "0"}, {"1", true, false, "1"},
+      {"0", false, false, "0"}, {"1", false, true, "1"}, {"0", true, true, "0"},
       {"0", false, true, "1"},  {"1", true, true, "0"},
   };
   for (const Case& c : cases) {
-    WriteFile("Data\\GameState.txt", std::string("0\n0\nANN\n1\n1\n50\n50\n") + c.storedLine + "\n");
+    WriteFile("Data\\GameState.txt",
+              std::string("0\n0\nANN\n1\n1\n50\n50\n") + c.storedLine + "\n");
     s.DisplayFormForced = true;
     s.ForcedWindowed = c.forcedWindowed;
     game->LoadSettings();

@@ -23,10 +23,11 @@ class PuzzleTest : public GameFixture {
 };
 
 TEST_F(PuzzleTest, LayoutDigitsAreCellsWorthTheirValueMinusOne) {
-  Load("0 1 2 3 4 5 6 7 8 9 0 0 0 0\n"
-       "1,2,3;4.5\n"
-       "12 3\n"
-       "1 1 1 1 1 1 1 1 1 1 1 1 1 1 2 2\n");
+  Load(
+      "0 1 2 3 4 5 6 7 8 9 0 0 0 0\n"
+      "1,2,3;4.5\n"
+      "12 3\n"
+      "1 1 1 1 1 1 1 1 1 1 1 1 1 1 2 2\n");
   EXPECT_EQ(BoardRow(0), ".0123456#A....") << "8 is a stone, 9 the remover of colour 0";
   EXPECT_EQ(BoardRow(1), "01234.........") << "any non-digit separates";
   EXPECT_EQ(s.Cell(2, 0), 11) << "a run reads to its end: 12 gives 11, then 2 gives 1";
@@ -74,7 +75,7 @@ TEST_F(PuzzleTest, ABoardThatStillMovesIsNotJudged) {
     int row, column, cellState;
   } cases[] = {
       {{"1.............", "..............", "21212121212121"}, 0, 0, 0},  // a piece falls
-      {{"12121212121212"}, 13, 3, 4},                                    // a removal runs
+      {{"12121212121212"}, 13, 3, 4},                                     // a removal runs
       {{"12.21212121212"}, 0, 0, 0},  // the bottom row's gap is still closing
   };
   for (const Case& c : cases) {
@@ -89,8 +90,11 @@ TEST_F(PuzzleTest, ABoardThatStillMovesIsNotJudged) {
 TEST_F(PuzzleTest, AnEmptyBoardIsSolvedAndTheLastLevelCompletesTheGame) {
   struct Case {
     int level, difficulty, screen;
-  } cases[] = {{3, 2, LevelUpPanel}, {10, 1, GameCompletePanel}, {15, 2, GameCompletePanel},
-               {20, 3, GameCompletePanel}, {15, 3, LevelUpPanel}};
+  } cases[] = {{3, 2, LevelUpPanel},
+               {10, 1, GameCompletePanel},
+               {15, 2, GameCompletePanel},
+               {20, 3, GameCompletePanel},
+               {15, 3, LevelUpPanel}};
   for (const Case& c : cases) {
     s.ScreenId = PlayScreen;
     s.ScreenStack[2] = PlayScreen;

@@ -11,11 +11,10 @@ TEST_F(RanksTest, ThresholdsPerMode) {
   struct Case {
     int mode, score, rank;
   } cases[] = {
-      {kAction, 0, 11},        {kAction, 999, 11},      {kAction, 1000, 10},
-      {kAction, 2000, 9},      {kAction, 3100, 8},      {kAction, 124999, 2},
-      {kAction, 125000, 1},    {kAction, 2000000, 1},   {kStrategy, 8000, 6},
-      {kStrategy, 7999, 7},    {kPuzzle, 2000, 10},     {kPuzzle, 1999, 11},
-      {kPuzzle, 150000, 1},    {kPuzzle, 149999, 2},    {kAction, -5, 11},
+      {kAction, 0, 11},     {kAction, 999, 11},   {kAction, 1000, 10},  {kAction, 2000, 9},
+      {kAction, 3100, 8},   {kAction, 124999, 2}, {kAction, 125000, 1}, {kAction, 2000000, 1},
+      {kStrategy, 8000, 6}, {kStrategy, 7999, 7}, {kPuzzle, 2000, 10},  {kPuzzle, 1999, 11},
+      {kPuzzle, 150000, 1}, {kPuzzle, 149999, 2}, {kAction, -5, 11},
   };
   for (const Case& c : cases) {
     s.GameMode = c.mode;

@@ -144,11 +144,9 @@ TEST_F(RosterTest, RemovingCorrectsTheViewAndNeverEmptiesTheRoster) {
   } cases[] = {
       {1, 1, 0, nullptr, 1, 0},  // the last player stays
       {5, 1, 4, "P5", 1, 3},     // last of the list in the last row: the highlight moves up
-      {5, 1, 2, "P3", 1, 2},
-      {5, 1, 0, "P1", 1, 0},
-      {10, 4, 6, "P10", 3, 6},   // scrolled to the end: the list scrolls back instead
-      {20, 5, 3, "P8", 5, 3},
-      {20, 13, 6, "P19", 12, 6},
+      {5, 1, 2, "P3", 1, 2},     {5, 1, 0, "P1", 1, 0},
+      {10, 4, 6, "P10", 3, 6},  // scrolled to the end: the list scrolls back instead
+      {20, 5, 3, "P8", 5, 3},    {20, 13, 6, "P19", 12, 6},
       {20, 14, 6, "P20", 13, 6},
   };
   for (const Case& c : cases) {
@@ -166,22 +164,20 @@ TEST_F(RosterTest, RemovingCorrectsTheViewAndNeverEmptiesTheRoster) {
 }
 
 TEST_F(RosterTest, AStoredSelectionThatDoesNotMatchMakesTheFirstPlayerCurrent) {
-  const std::string roster = "3!Ann!" + kZeroFields + "\n3!Bob!" + kZeroFields + "\n3!Cid!" +
-                             kZeroFields + "\n";
+  const std::string roster =
+      "3!Ann!" + kZeroFields + "\n3!Bob!" + kZeroFields + "\n3!Cid!" + kZeroFields + "\n";
   struct Case {
     int top, row;
     const char* current;
     const char* wantCurrent;
     int wantTop, wantRow;
   } cases[] = {
-      {1, 1, "Bob", "Bob", 1, 1},
-      {2, 1, "Cid", "Cid", 2, 1},
+      {1, 1, "Bob", "Bob", 1, 1},       {2, 1, "Cid", "Cid", 2, 1},
       {1, 1, "bob", "Ann", 1, 1},  // names compare case-sensitively
       {1, 1, "Cid", "Ann", 1, 1},  // a name of another record
       {3, 1, "Cid", "Ann", 1, 0},  // beyond the roster
       {0, 0, "", "Ann", 1, 0},     // no settings file: no view stored
-      {3, -1, "Bob", "Ann", 1, 0},
-      {INT_MAX, 1, "Ann", "Ann", 1, 0},
+      {3, -1, "Bob", "Ann", 1, 0},      {INT_MAX, 1, "Ann", "Ann", 1, 0},
       {INT_MIN, 0, "Ann", "Ann", 1, 0},
   };
   for (const Case& c : cases) {
@@ -220,10 +216,10 @@ TEST_F(RosterTest, MalformedLinesStayWithinTheLine) {
     const char* field2;
   } cases[] = {
       // Fields the line lacks, or that hold no level number, read as no level passed.
-      {"9!abc!1!\n", "abc!1!", "0", "0"},    // the length runs past the line
-      {"3!abc", "abc", "0", "0"},            // the file ends inside the name's line
-      {"3!abcX1!2!\n", "abc", "0", "2"},     // no "!" after the name: nothing is skipped
-      {"3!abc!1!2\n", "abc", "1", "0"},      // the last field lacks its "!"
+      {"9!abc!1!\n", "abc!1!", "0", "0"},  // the length runs past the line
+      {"3!abc", "abc", "0", "0"},          // the file ends inside the name's line
+      {"3!abcX1!2!\n", "abc", "0", "2"},   // no "!" after the name: nothing is skipped
+      {"3!abc!1!2\n", "abc", "1", "0"},    // the last field lacks its "!"
       {"\n", "", "0", "0"},
       {"7\n", "", "0", "0"},
       {"!!\n", "", "0", "0"},
@@ -273,12 +269,9 @@ TEST_F(RosterTest, PassingALevelRaisesOnlyItsOwnFieldAndNeverLowersIt) {
     int field;
     const char* want;
   } cases[] = {
-      {1, kAction, "0", 2, 1, "2"},
-      {1, kAction, "5", 3, 1, "5"},
-      {1, kAction, "5", 5, 1, "5"},
-      {1, kAction, "5", 6, 1, "6"},
-      {2, kStrategy, "4", 9, 13, "9"},
-      {3, kPuzzle, "12", 13, 25, "13"},
+      {1, kAction, "0", 2, 1, "2"},    {1, kAction, "5", 3, 1, "5"},
+      {1, kAction, "5", 5, 1, "5"},    {1, kAction, "5", 6, 1, "6"},
+      {2, kStrategy, "4", 9, 13, "9"}, {3, kPuzzle, "12", 13, 25, "13"},
       {3, kAction, "", 1, 19, "1"},
   };
   for (const Case& c : cases) {

@@ -263,8 +263,8 @@ class RulesModelTest : public GameFixture {
       difference = "the message boxes differ";
     }
     if (difference.empty()) return true;
-    ADD_FAILURE() << "seed " << seed << ", step " << step << ": " << difference << "\nbefore the step, "
-                  << before;
+    ADD_FAILURE() << "seed " << seed << ", step " << step << ": " << difference
+                  << "\nbefore the step, " << before;
     return false;
   }
 
@@ -281,9 +281,10 @@ TEST_F(RulesModelTest, RandomNumbersFollowTheMaskingReduction) {
     Begin();
     const int n = dice.Pick({1, 2, 3, 7, 14, 101, 256, 300, 32768, 40000});
     int fromGame = 0, fromModel = 0;
-    if (!Step(seed, "RandomBelow(" + std::to_string(n) + ")",
-              [&] { fromGame = game->RandomBelow(n); },
-              [&](RulesModel& m) { fromModel = m.RandomBelow(n); })) {
+    if (!Step(
+            seed, "RandomBelow(" + std::to_string(n) + ")",
+            [&] { fromGame = game->RandomBelow(n); },
+            [&](RulesModel& m) { fromModel = m.RandomBelow(n); })) {
       return;
     }
     ASSERT_EQ(fromGame, fromModel) << "seed " << seed << ", n " << n;
@@ -296,18 +297,21 @@ TEST_F(RulesModelTest, WaitingRowsAndStartingBoardsAreGeneratedAlike) {
     BuildPlay(dice);
     s.GameMode = dice.Pick({kAction, kStrategy});
     Begin();
-    if (!Step(seed, "GenerateWaitingRow", [&] { game->GenerateWaitingRow(); },
-              [](RulesModel& m) { m.GenerateWaitingRow(); })) {
+    if (!Step(
+            seed, "GenerateWaitingRow", [&] { game->GenerateWaitingRow(); },
+            [](RulesModel& m) { m.GenerateWaitingRow(); })) {
       return;
     }
-    if (!Step(seed, "FillBoard", [&] { game->FillBoard(); }, [](RulesModel& m) { m.FillBoard(); })) {
+    if (!Step(
+            seed, "FillBoard", [&] { game->FillBoard(); }, [](RulesModel& m) { m.FillBoard(); })) {
       return;
     }
     const int kind = dice.Between(-1, 10);
     bool placedByGame = false, placedByModel = false;
-    if (!Step(seed, "PlaceSpecial(" + std::to_string(kind) + ")",
-              [&] { placedByGame = game->PlaceSpecial(kind); },
-              [&](RulesModel& m) { placedByModel = m.PlaceSpecial(kind); })) {
+    if (!Step(
+            seed, "PlaceSpecial(" + std::to_string(kind) + ")",
+            [&] { placedByGame = game->PlaceSpecial(kind); },
+            [&](RulesModel& m) { placedByModel = m.PlaceSpecial(kind); })) {
       return;
     }
     ASSERT_EQ(placedByGame, placedByModel) << "seed " << seed << ", kind " << kind;
@@ -321,13 +325,15 @@ TEST_F(RulesModelTest, HoverGroupsAndTheBoardQueriesAgree) {
     s.BoardDropOffset = dice.Pick({-1, -1, -1, 0, 30});
     const int x = s.MouseX, y = s.MouseY;
     Begin();
-    if (!Step(seed, "UpdateHover(" + std::to_string(x) + ", " + std::to_string(y) + ")",
-              [&] { game->UpdateHover(x, y); }, [&](RulesModel& m) { m.UpdateHover(x, y); })) {
+    if (!Step(
+            seed, "UpdateHover(" + std::to_string(x) + ", " + std::to_string(y) + ")",
+            [&] { game->UpdateHover(x, y); }, [&](RulesModel& m) { m.UpdateHover(x, y); })) {
       return;
     }
     bool anyGame = false, anyModel = false;
-    if (!Step(seed, "AnyGroupAvailable", [&] { anyGame = game->AnyGroupAvailable(); },
-              [&](RulesModel& m) { anyModel = m.AnyGroupAvailable(); })) {
+    if (!Step(
+            seed, "AnyGroupAvailable", [&] { anyGame = game->AnyGroupAvailable(); },
+            [&](RulesModel& m) { anyModel = m.AnyGroupAvailable(); })) {
       return;
     }
     ASSERT_EQ(anyGame, anyModel) << "seed " << seed << "\n" << model::DescribeBoard(s);
@@ -358,15 +364,16 @@ TEST_F(RulesModelTest, ClicksScoreCountMovesAndFireSpecialsAlike) {
     }
     const int x = s.MouseX, y = s.MouseY;
     Begin();
-    if (!Step(seed, "UpdateHover then ClickBoard",
-              [&] {
-                game->UpdateHover(x, y);
-                game->ClickBoard();
-              },
-              [&](RulesModel& m) {
-                m.UpdateHover(x, y);
-                m.ClickBoard();
-              })) {
+    if (!Step(
+            seed, "UpdateHover then ClickBoard",
+            [&] {
+              game->UpdateHover(x, y);
+              game->ClickBoard();
+            },
+            [&](RulesModel& m) {
+              m.UpdateHover(x, y);
+              m.ClickBoard();
+            })) {
       return;
     }
     // A large group marked as the last frame left it, with the pointer anywhere: the bonus
@@ -381,8 +388,9 @@ TEST_F(RulesModelTest, ClicksScoreCountMovesAndFireSpecialsAlike) {
     s.MouseX = dice.Percent(50) ? dice.Between(0, 639) : dice.Between(50, 130);
     s.MouseY = dice.Between(0, 479);
     Begin();
-    if (!Step(seed, "ClickBoard on a marked group of " + std::to_string(s.GroupSize),
-              [&] { game->ClickBoard(); }, [](RulesModel& m) { m.ClickBoard(); })) {
+    if (!Step(
+            seed, "ClickBoard on a marked group of " + std::to_string(s.GroupSize),
+            [&] { game->ClickBoard(); }, [](RulesModel& m) { m.ClickBoard(); })) {
       return;
     }
     // Specials marked directly, several at once.
@@ -392,11 +400,13 @@ TEST_F(RulesModelTest, ClicksScoreCountMovesAndFireSpecialsAlike) {
       }
     }
     Begin();
-    if (!Step(seed, "ActivateSpecials", [&] { game->ActivateSpecials(); },
-              [](RulesModel& m) { m.ActivateSpecials(); })) {
+    if (!Step(
+            seed, "ActivateSpecials", [&] { game->ActivateSpecials(); },
+            [](RulesModel& m) { m.ActivateSpecials(); })) {
       return;
     }
-    if (!Step(seed, "CountMove", [&] { game->CountMove(); }, [](RulesModel& m) { m.CountMove(); })) {
+    if (!Step(
+            seed, "CountMove", [&] { game->CountMove(); }, [](RulesModel& m) { m.CountMove(); })) {
       return;
     }
   }
@@ -413,13 +423,15 @@ TEST_F(RulesModelTest, FramesOfFallingSettlingAndRowsAgree) {
     for (int frame = 1; frame <= 60; ++frame) {
       platform.AdvanceMs(static_cast<uint32_t>(dice.Pick({0, 5, 10, 34, 200})));
       const std::string step = "frame " + std::to_string(frame);
-      if (!Step(seed, step + ": UpdateBoard", [&] { game->UpdateBoard(); },
-                [](RulesModel& m) { m.UpdateBoard(); })) {
+      if (!Step(
+              seed, step + ": UpdateBoard", [&] { game->UpdateBoard(); },
+              [](RulesModel& m) { m.UpdateBoard(); })) {
         return;
       }
       if (s.ScreenId == PlayScreen && s.GameMode != kPuzzle && !s.GameOverPending &&
-          !Step(seed, step + ": StepDropClock", [&] { game->StepDropClock(); },
-                [](RulesModel& m) { m.StepDropClock(); })) {
+          !Step(
+              seed, step + ": StepDropClock", [&] { game->StepDropClock(); },
+              [](RulesModel& m) { m.StepDropClock(); })) {
         return;
       }
       // Now and then a click, as the player would make it.
@@ -428,7 +440,9 @@ TEST_F(RulesModelTest, FramesOfFallingSettlingAndRowsAgree) {
         const int y = CellCenterY(dice.Below(kBoardSize));
         s.MouseX = expected->MouseX = x;
         s.MouseY = expected->MouseY = y;
-        if (!Step(seed, step + ": a click", [&] {
+        if (!Step(
+                seed, step + ": a click",
+                [&] {
                   game->UpdateHover(x, y);
                   game->ClickBoard();
                 },
@@ -440,8 +454,9 @@ TEST_F(RulesModelTest, FramesOfFallingSettlingAndRowsAgree) {
         }
       }
     }
-    if (!Step(seed, "ExplodeBoard", [&] { game->ExplodeBoard(); },
-              [](RulesModel& m) { m.ExplodeBoard(); })) {
+    if (!Step(
+            seed, "ExplodeBoard", [&] { game->ExplodeBoard(); },
+            [](RulesModel& m) { m.ExplodeBoard(); })) {
       return;
     }
   }
@@ -464,7 +479,8 @@ TEST_F(RulesModelTest, WholeFramesAndTheirClocksAgree) {
     s.SuperBonusY = dice.Between(50, 420);
     s.BonusX = dice.Between(180, 390);
     s.BonusY = dice.Between(90, 300);
-    for (uint32_t& last : s.ClockLast) last = platform.GetTickCount() - static_cast<uint32_t>(dice.Below(200));
+    for (uint32_t& last : s.ClockLast)
+      last = platform.GetTickCount() - static_cast<uint32_t>(dice.Below(200));
     s.MouseX = CellCenterX(dice.Below(kBoardSize));
     s.MouseY = CellCenterY(dice.Below(kBoardSize));
     if (dice.Percent(25)) {
@@ -489,8 +505,9 @@ TEST_F(RulesModelTest, WholeFramesAndTheirClocksAgree) {
           expected->ResultJustEntered = s.ResultJustEntered;
         }
       };
-      if (!Step(seed, "frame " + std::to_string(frame), [&] { game->FrameUpdate(); },
-                [](RulesModel& m) { m.FrameRules(); }, panelTakesOver)) {
+      if (!Step(
+              seed, "frame " + std::to_string(frame), [&] { game->FrameUpdate(); },
+              [](RulesModel& m) { m.FrameRules(); }, panelTakesOver)) {
         return;
       }
     }
@@ -511,14 +528,16 @@ TEST_F(RulesModelTest, TheDropClockAgreesOverLongRuns) {
     Begin();
     for (int tick = 1; tick <= 200; ++tick) {
       platform.AdvanceMs(static_cast<uint32_t>(dice.Pick({0, 1, 10, 34, 161, 300})));
-      if (!Step(seed, "tick " + std::to_string(tick), [&] { game->StepDropClock(); },
-                [](RulesModel& m) { m.StepDropClock(); })) {
+      if (!Step(
+              seed, "tick " + std::to_string(tick), [&] { game->StepDropClock(); },
+              [](RulesModel& m) { m.StepDropClock(); })) {
         return;
       }
       if (s.GameOverPending) break;
       // Moves now and then buy ticks, as in Strategy.
       if (dice.Percent(10) &&
-          !Step(seed, "a move", [&] { game->CountMove(); }, [](RulesModel& m) { m.CountMove(); })) {
+          !Step(
+              seed, "a move", [&] { game->CountMove(); }, [](RulesModel& m) { m.CountMove(); })) {
         return;
       }
     }
@@ -533,7 +552,9 @@ TEST_F(RulesModelTest, LevelStartsAndTheNoRepeatChoiceAgree) {
     s.MusicTrackCount = dice.Pick({0, 1, 3});
     s.BackgroundCount = 0;  // a background load needs the picture files
     Begin();
-    if (!Step(seed, "StartLevel", [&] { game->StartLevel(); }, [](RulesModel& m) { m.StartLevel(); })) {
+    if (!Step(
+            seed, "StartLevel", [&] { game->StartLevel(); },
+            [](RulesModel& m) { m.StartLevel(); })) {
       return;
     }
     const int count = dice.Pick({1, 2, 3, 5, 7, 50, 255, 256, 257, 300});
@@ -545,11 +566,12 @@ TEST_F(RulesModelTest, LevelStartsAndTheNoRepeatChoiceAgree) {
     Begin();
     for (int pick = 1; pick <= 12; ++pick) {
       int fromGame = 0, fromModel = 0;
-      if (!Step(seed, "no-repeat choice " + std::to_string(pick) + " of " + std::to_string(count),
-                [&] { fromGame = game->ChooseWithoutRepeat(count, s.RandomBackgroundHistory); },
-                [&](RulesModel& m) {
-                  fromModel = m.ChooseWithoutRepeat(count, expected->RandomBackgroundHistory);
-                })) {
+      if (!Step(
+              seed, "no-repeat choice " + std::to_string(pick) + " of " + std::to_string(count),
+              [&] { fromGame = game->ChooseWithoutRepeat(count, s.RandomBackgroundHistory); },
+              [&](RulesModel& m) {
+                fromModel = m.ChooseWithoutRepeat(count, expected->RandomBackgroundHistory);
+              })) {
         return;
       }
       ASSERT_EQ(fromGame, fromModel) << "seed " << seed;
@@ -559,8 +581,8 @@ TEST_F(RulesModelTest, LevelStartsAndTheNoRepeatChoiceAgree) {
 
 TEST_F(RulesModelTest, RanksAgreeAtEveryThresholdOfEveryTable) {
   // Each table's thresholds as the rank table gives them, and one either side.
-  const int thresholds[] = {125000, 75000, 50000, 25000, 15000, 8000, 5000, 3000, 2000, 1000,
-                            150000, 100000, 65000, 40000, 6000, 4000, 10000, 0, -1, 1 << 30};
+  const int thresholds[] = {125000, 75000,  50000, 25000, 15000, 8000, 5000,  3000, 2000, 1000,
+                            150000, 100000, 65000, 40000, 6000,  4000, 10000, 0,    -1,   1 << 30};
   for (int mode : {kAction, kStrategy, kPuzzle, 0, 4}) {
     s.GameMode = mode;
     Begin();
@@ -574,11 +596,13 @@ TEST_F(RulesModelTest, RanksAgreeAtEveryThresholdOfEveryTable) {
   for (int seed = 1; seed <= kSeedCount; ++seed) {
     Dice dice(seed);
     BuildPlay(dice);
-    s.Score = dice.Pick({0, 999, 1000, 1999, 2000, 3000, 39999, 40000, 150000}) + dice.Between(-2, 2);
+    s.Score =
+        dice.Pick({0, 999, 1000, 1999, 2000, 3000, 39999, 40000, 150000}) + dice.Between(-2, 2);
     s.ScreenId = dice.Pick({3, 3, 14, 15});
     Begin();
-    if (!Step(seed, "UpdateRank", [&] { s.CurrentRank = game->UpdateRank(); },
-              [&](RulesModel& m) { expected->CurrentRank = m.UpdateRank(); })) {
+    if (!Step(
+            seed, "UpdateRank", [&] { s.CurrentRank = game->UpdateRank(); },
+            [&](RulesModel& m) { expected->CurrentRank = m.UpdateRank(); })) {
       return;
     }
   }
@@ -597,8 +621,9 @@ TEST_F(RulesModelTest, TheLostGameSequenceAgreesStepByStep) {
     }
     Begin();
     for (int step = 1; step <= 200 && s.ScreenId == PlayScreen; ++step) {
-      if (!Step(seed, "game-over step " + std::to_string(step), [&] { game->StepGameOver(); },
-                [](RulesModel& m) { m.StepGameOver(); })) {
+      if (!Step(
+              seed, "game-over step " + std::to_string(step), [&] { game->StepGameOver(); },
+              [](RulesModel& m) { m.StepGameOver(); })) {
         return;
       }
     }
@@ -616,13 +641,15 @@ TEST_F(RulesModelTest, ThePuzzleEndTestAgrees) {
     s.CurrentLevel = dice.Pick({1, 10, 15, 20});
     if (dice.Percent(15)) {
       SetBoard({});
-      if (dice.Percent(50)) s.Cell(13, dice.Below(kBoardSize)) = dice.Between(kFirstRemover, kLastSpecial);
+      if (dice.Percent(50))
+        s.Cell(13, dice.Below(kBoardSize)) = dice.Between(kFirstRemover, kLastSpecial);
     } else if (dice.Percent(40)) {
       BuildBottomRow(dice);
     }
     Begin();
-    if (!Step(seed, "CheckPuzzleEnd", [&] { game->CheckPuzzleEnd(); },
-              [](RulesModel& m) { m.CheckPuzzleEnd(); })) {
+    if (!Step(
+            seed, "CheckPuzzleEnd", [&] { game->CheckPuzzleEnd(); },
+            [](RulesModel& m) { m.CheckPuzzleEnd(); })) {
       return;
     }
   }
@@ -662,10 +689,13 @@ TEST_F(RulesModelTest, HintsChangeTheSameStateAndShowTheSameBubbles) {
     s.MissClicks = dice.Between(1, 5);
     clear();
     Begin();
-    if (!Step(seed, "DrawHints", [&] {
-          game->UpdateHints();
-          game->DrawHints();
-        }, [](RulesModel& m) { m.DrawHints(); })) {
+    if (!Step(
+            seed, "DrawHints",
+            [&] {
+              game->UpdateHints();
+              game->DrawHints();
+            },
+            [](RulesModel& m) { m.DrawHints(); })) {
       return;
     }
     const std::vector<uint32_t> drawn = frame();
@@ -677,7 +707,8 @@ TEST_F(RulesModelTest, HintsChangeTheSameStateAndShowTheSameBubbles) {
       bubbles << " kind " << e.id << " at (" << e.value << ", " << e.y << ")";
     }
     ASSERT_TRUE(frame() == drawn) << "seed " << seed << ": the bubbles should be" << bubbles.str()
-                                  << "\n" << model::DescribeBoard(s);
+                                  << "\n"
+                                  << model::DescribeBoard(s);
   }
 }
 
@@ -705,8 +736,9 @@ TEST_F(RulesModelTest, PuzzleLayoutsAreReadAlike) {
     }
     BuildBoard(dice, false);
     Begin();
-    if (!Step(seed, std::string("FillBoard from ") + name, [&] { game->FillBoard(); },
-              [](RulesModel& m) { m.FillBoard(); })) {
+    if (!Step(
+            seed, std::string("FillBoard from ") + name, [&] { game->FillBoard(); },
+            [](RulesModel& m) { m.FillBoard(); })) {
       return;
     }
   }
@@ -722,12 +754,13 @@ TEST_F(RulesModelTest, LevelLinesAreReadAlike) {
         auto blanks = [&] { return std::string(dice.Percent(20) ? dice.Between(1, 3) : 0, ' '); };
         const int first = dice.Pick({0, 1, 1, 3, 40, 99, 100, -1});
         const int last = first + dice.Pick({0, 0, 4, 49, -1});
-        std::string text = blanks() + std::to_string(first) + blanks() + ";" + std::to_string(last) + ";";
+        std::string text =
+            blanks() + std::to_string(first) + blanks() + ";" + std::to_string(last) + ";";
         const int fields = dice.Percent(90) ? 12 : dice.Between(0, 11);
         for (int f = 1; f <= fields; ++f) {
           std::string value = f == 5 || f == 6 ? ColourListText(dice)
-                              : f == 4      ? std::to_string(dice.Pick({3, 4, 5, 0, 8}))
-                                            : std::to_string(dice.Between(0, 200));
+                              : f == 4         ? std::to_string(dice.Pick({3, 4, 5, 0, 8}))
+                                               : std::to_string(dice.Between(0, 200));
           if (dice.Percent(3)) value += ";";  // two ";" in a row join two values
           text += blanks() + value + blanks() + ";";
         }
@@ -739,8 +772,9 @@ TEST_F(RulesModelTest, LevelLinesAreReadAlike) {
     // Some levels already hold values, which only the lines that name them replace.
     for (int level : {1, 3, 60}) std::snprintf(s.LevelParams[2][level][1], kTextField, "%d", seed);
     Begin();
-    if (!Step(seed, "LoadLevelParams", [&] { game->LoadLevelParams(); },
-              [](RulesModel& m) { m.LoadLevelParams(); })) {
+    if (!Step(
+            seed, "LoadLevelParams", [&] { game->LoadLevelParams(); },
+            [](RulesModel& m) { m.LoadLevelParams(); })) {
       return;
     }
   }

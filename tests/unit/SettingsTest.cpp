@@ -110,8 +110,8 @@ TEST_F(SettingsTest, AModeOrDifficultyOutsideOneToThreeReadsAsOne) {
     const char* value;
     int want;
   } cases[] = {
-      {"1", 1}, {"2", 2}, {"3", 3}, {"0", 1}, {"4", 1}, {"-1", 1}, {"abc", 1}, {"", 1},
-      {"2147483648", 1},
+      {"1", 1},  {"2", 2},   {"3", 3}, {"0", 1},          {"4", 1},
+      {"-1", 1}, {"abc", 1}, {"", 1},  {"2147483648", 1},
   };
   for (const Case& c : cases) {
     Load(std::string("1\n0\nAnn\n") + c.value + "\n" + c.value + "\n0\n0\n1\n");

@@ -44,16 +44,17 @@ TEST_F(SheetLoadingTest, EverySheetHoldsItsPictureAndItsMaskColumnByColumn) {
   struct Step {
     int sheet, colourId, width, height, maskId, maskWidth, maskHeight;
   } steps[] = {
-      {1, 17, 210, 240, 18, 210, 30},   {2, 23, 256, 132, 24, 256, 132},
-      {4, 31, 310, 310, 32, 310, 310},  {5, 35, 220, 26, 36, 220, 26},
-      {6, 41, 200, 235, 42, 200, 235},  {7, 43, 600, 240, 44, 300, 30},
-      {10, 9, 640, 480, -1, 0, 0},      {11, 51, 1, 60, 52, 1, 60},
-      {12, 53, 330, 30, 54, 330, 30},   {14, 58, 200, 60, 59, 200, 60},
+      {1, 17, 210, 240, 18, 210, 30},  {2, 23, 256, 132, 24, 256, 132},
+      {4, 31, 310, 310, 32, 310, 310}, {5, 35, 220, 26, 36, 220, 26},
+      {6, 41, 200, 235, 42, 200, 235}, {7, 43, 600, 240, 44, 300, 30},
+      {10, 9, 640, 480, -1, 0, 0},     {11, 51, 1, 60, 52, 1, 60},
+      {12, 53, 330, 30, 54, 330, 30},  {14, 58, 200, 60, 59, 200, 60},
       {16, 0, 600, 210, 60, 600, 30},
   };
   for (const Step& step : steps) {
     WritePattern(kImageTable[step.colourId], step.colourId, step.width, step.height);
-    if (step.maskId >= 0) WritePattern(kImageTable[step.maskId], step.maskId, step.maskWidth, step.maskHeight);
+    if (step.maskId >= 0)
+      WritePattern(kImageTable[step.maskId], step.maskId, step.maskWidth, step.maskHeight);
   }
   WritePattern(kImageTable[7], 7, 420, 420);
   game->LoadAllImages();

@@ -69,9 +69,9 @@ TEST_F(SoundBankTest, PlayingRestartsFromTheBeginningAndEffectsDoNotLoop) {
   game->PlaySound(SmashSound, false);
   game->PlaySound(SmashSound, false);
   using Op = plat::SoundOp;
-  EXPECT_EQ(Ops("Sound\\smash.wav"), (std::vector<Op>{Op::Stop, Op::Reset, Op::Play, Op::SetRepeat,
-                                                       Op::Stop, Op::Reset, Op::Play,
-                                                       Op::SetRepeat}));
+  EXPECT_EQ(Ops("Sound\\smash.wav"),
+            (std::vector<Op>{Op::Stop, Op::Reset, Op::Play, Op::SetRepeat, Op::Stop, Op::Reset,
+                             Op::Play, Op::SetRepeat}));
   EXPECT_EQ(platform.SoundCalls().back().value, 0.0f) << "not looped";
 }
 

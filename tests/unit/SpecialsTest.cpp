@@ -20,7 +20,7 @@ class SpecialsTest : public GameFixture {
 TEST_F(SpecialsTest, AColourRemoverTakesEveryGemOfItsColourAndOnePointEach) {
   SetBoard({"22222222222222", "2222C.........", "1113.........."});
   ASSERT_EQ(CountCells(2), 18);
-  s.Cell(12, 0) = 3;  // 17 gems of colour 2 are left
+  s.Cell(12, 0) = 3;   // 17 gems of colour 2 are left
   s.State(12, 4) = 1;  // the remover of colour 2, marked by the hover
   EXPECT_TRUE(game->ActivateSpecials());
   EXPECT_EQ(s.Score, 17);

@@ -65,9 +65,10 @@ class SpriteCopyExactTest : public GameFixture {
         if (alpha == copy.skipAlpha) continue;
         const size_t plane = static_cast<size_t>(x) * kFrameHeight + y;
         const size_t pixel = static_cast<size_t>(y) * kFrameWidth + x;
-        const uint32_t under = copy.backdrop == BackdropSource::BoardBackdrop ? s.BoardBackdrop[plane]
-                               : copy.backdrop == BackdropSource::FrameCopy   ? frameCopy[plane]
-                                                                              : screen[pixel];
+        const uint32_t under = copy.backdrop == BackdropSource::BoardBackdrop
+                                   ? s.BoardBackdrop[plane]
+                               : copy.backdrop == BackdropSource::FrameCopy ? frameCopy[plane]
+                                                                            : screen[pixel];
         const int weight = copy.alphaIsWeight ? alpha : copy.reference - alpha;
         const uint32_t result =
             game->Blend(under, sheet.Colour[static_cast<size_t>(cx) * sheet.Height + cy], weight);
@@ -80,7 +81,8 @@ class SpriteCopyExactTest : public GameFixture {
   std::vector<uint32_t> ScreenPixels() {
     std::vector<uint32_t> pixels(static_cast<size_t>(kFrameWidth) * kFrameHeight);
     for (int y = 0; y < kFrameHeight; ++y) {
-      for (int x = 0; x < kFrameWidth; ++x) pixels[static_cast<size_t>(y) * kFrameWidth + x] = game->Back()->Pixel(x, y);
+      for (int x = 0; x < kFrameWidth; ++x)
+        pixels[static_cast<size_t>(y) * kFrameWidth + x] = game->Back()->Pixel(x, y);
     }
     return pixels;
   }

@@ -19,8 +19,8 @@ TEST(TextWidthTest, GlyphWidthsPlusTheirGapsUnderBothSpacings) {
     bool tight;
     int width;
   } cases[] = {
-      {"A", false, 15}, {"A", true, 13},  {"AB", false, 31}, {"AB", true, 25},
-      {" ", false, 5},  {" ", true, 3},   {"", false, 0},    {"", true, 0},
+      {"A", false, 15},         {"A", true, 13}, {"AB", false, 31}, {"AB", true, 25},
+      {" ", false, 5},          {" ", true, 3},  {"", false, 0},    {"", true, 0},
       {"A\x80\x1F", false, 15},  // codes without a glyph take no room
   };
   for (const Case& c : cases) {
@@ -57,12 +57,14 @@ class TextTest : public GameFixture {
     sheet.Colour.assign(font::kSheetWidth * font::kSheetHeight, 0);
     sheet.Alpha.assign(font::kSheetWidth * font::kSheetHeight, 0);
     for (int x = 0; x < font::kSheetWidth; ++x) {
-      for (int y = 0; y < font::kSheetHeight; ++y) sheet.Colour[x * 132 + y] = SheetColour(x, y % 22);
+      for (int y = 0; y < font::kSheetHeight; ++y)
+        sheet.Colour[x * 132 + y] = SheetColour(x, y % 22);
     }
     for (int code = font::kFirstCode + 1; code <= font::kLastCode; ++code) {
       const font::GlyphColumns& glyph = font::Glyph(code);
       for (int x = glyph.x; x <= glyph.x + glyph.width && x < font::kSheetWidth; ++x) {
-        for (int y = 0; y < font::kRowHeight; ++y) sheet.Alpha[x * 132 + font::GlyphTop(code) + y] = 200;
+        for (int y = 0; y < font::kRowHeight; ++y)
+          sheet.Alpha[x * 132 + font::GlyphTop(code) + y] = 200;
       }
     }
   }
@@ -116,7 +118,8 @@ TEST_F(TextTest, EachGlyphIsTakenFromItsOwnRowOfTheSheet) {
   BlendSheet& sheet = s.Sheets[FontSheet];
   for (int x = 0; x < font::kSheetWidth; ++x) {
     for (int y = 0; y < font::kSheetHeight; ++y) {
-      sheet.Colour[x * 132 + y] = plat::PackPixel(bits, static_cast<uint8_t>(40 * (y / 22) + 10), 0x55, 0x66);
+      sheet.Colour[x * 132 + y] =
+          plat::PackPixel(bits, static_cast<uint8_t>(40 * (y / 22) + 10), 0x55, 0x66);
     }
   }
   struct Case {
@@ -213,7 +216,7 @@ TEST_F(TextTest, TextDrawnTwiceOnTheGameScreenEqualsOnce) {
     SetUpDisplay(windowed);
     BlendSheet& sheet = s.Sheets[FontSheet];
     for (uint8_t& alpha : sheet.Alpha) alpha = alpha == 0 ? 0 : 56;  // all mixed, weight 144
-    sheet.Alpha[21 * 132 + 10] = 200;  // the reference inside "!"
+    sheet.Alpha[21 * 132 + 10] = 200;                                // the reference inside "!"
     for (int screen : {int(PlayScreen), int(MainMenu)}) {
       s.ScreenId = screen;
       FillScreen(ground);

@@ -19,8 +19,7 @@ class HeadlessSession {
 
   // gameFolder holds the Data folder the game reads its level files and layouts from.
   // The frame factor follows frameMs, so the board moves at the same speed in time.
-  HeadlessSession(const std::string& gameFolder, uint32_t seed,
-                  uint32_t frameMs = kBaseFrameMs);
+  HeadlessSession(const std::string& gameFolder, uint32_t seed, uint32_t frameMs = kBaseFrameMs);
   ~HeadlessSession();
   HeadlessSession(const HeadlessSession&) = delete;
   HeadlessSession& operator=(const HeadlessSession&) = delete;

@@ -19,8 +19,10 @@ void PlaytestReport::Print(std::FILE* out) const {
       any = any || tallies_[d][level][0].runs > 0 || tallies_[d][level][1].runs > 0;
     }
     if (!any) continue;
-    std::fprintf(out, "\n%s: survival %%, mean seconds of a won level, specials per level "
-                      "(arrived / fired by a click)\n\n", kNames[d]);
+    std::fprintf(out,
+                 "\n%s: survival %%, mean seconds of a won level, specials per level "
+                 "(arrived / fired by a click)\n\n",
+                 kNames[d]);
     std::fprintf(out, "| level | Action | s | specials | Strategy | s | specials |\n");
     std::fprintf(out, "|---:|---:|---:|---:|---:|---:|---:|\n");
     for (int level = 1; level <= 50; ++level) {

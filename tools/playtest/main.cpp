@@ -59,8 +59,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     } else if (std::strcmp(name, "--threads") == 0) {
       o.threads = std::atoi(value);
     } else if (std::strcmp(name, "--watch") == 0) {
-      o.watch = std::sscanf(value, "%d:%d:%d:%u", &o.watchDifficulty, &o.watchLevel,
-                            &o.watchMode, &o.watchSeed) == 4;
+      o.watch = std::sscanf(value, "%d:%d:%d:%u", &o.watchDifficulty, &o.watchLevel, &o.watchMode,
+                            &o.watchSeed) == 4;
       if (!o.watch) return false;
     } else {
       return false;
@@ -85,10 +85,10 @@ int Watch(const Options& o) {
   };
   std::printf("start\n%s\n", BoardText(session.State()).c_str());
   LevelOutcome outcome = PlayLevel(session, show);
-  std::printf("%s after %.1f s: %d rows, %d clicks, score %d, specials %d arrived, %d fired by a click\n",
-              outcome.survived ? "won" : "lost", outcome.durationMs / 1000.0,
-              outcome.rowsSettled, outcome.clicks, session.State().Score,
-              outcome.specialsArrived, outcome.specialsFired);
+  std::printf(
+      "%s after %.1f s: %d rows, %d clicks, score %d, specials %d arrived, %d fired by a click\n",
+      outcome.survived ? "won" : "lost", outcome.durationMs / 1000.0, outcome.rowsSettled,
+      outcome.clicks, session.State().Score, outcome.specialsArrived, outcome.specialsFired);
   return 0;
 }
 

@@ -34,9 +34,8 @@ int At(const Pile& pile, int column, int height) {
 // colour may touch it.
 bool StandsAlone(const Pile& pile, const std::vector<Placed>& group, int colour) {
   auto inGroup = [&](int column, int height) {
-    return std::any_of(group.begin(), group.end(), [&](const Placed& p) {
-      return p.column == column && p.height == height;
-    });
+    return std::any_of(group.begin(), group.end(),
+                       [&](const Placed& p) { return p.column == column && p.height == height; });
   };
   static constexpr int kSteps[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
   for (const Placed& p : group) {
@@ -97,8 +96,8 @@ bool BuildLayout(const BuildPlan& plan, std::mt19937& random, Construction& out)
   std::vector<Click> steps;
   std::vector<int> used(plan.colours, 0);
   // Wide enough that the pile stands about as high as it is wide, or the whole board.
-  const int wanted = std::min(kBoardSize, std::max(3, static_cast<int>(std::ceil(
-                                                          std::sqrt(plan.cells * 1.3)))));
+  const int wanted =
+      std::min(kBoardSize, std::max(3, static_cast<int>(std::ceil(std::sqrt(plan.cells * 1.3)))));
   for (int attempt = 0; attempt < kAttempts && Total(pile) < plan.cells; ++attempt) {
     // The colour with the fewest gems so far, now and then any colour.
     int colour = static_cast<int>(std::min_element(used.begin(), used.end()) - used.begin());

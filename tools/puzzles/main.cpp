@@ -47,8 +47,7 @@ LevelAim AimFor(int difficulty, int level) {
     case 1:
       return {{level <= 5 ? 3 : 4, static_cast<int>(Between(30, 84, t))}, logBetween(0.5, 0.1)};
     case 2:
-      return {{level <= 7 ? 4 : 5, static_cast<int>(Between(64, 130, t))},
-              logBetween(0.12, 0.02)};
+      return {{level <= 7 ? 4 : 5, static_cast<int>(Between(64, 130, t))}, logBetween(0.12, 0.02)};
     default:
       return {{level <= 8 ? 5 : (level <= 16 ? 6 : 7), static_cast<int>(Between(104, 160, t))},
               logBetween(0.03, 0.002)};
@@ -145,11 +144,11 @@ int Generate(const std::filesystem::path& source, int onlyDifficulty, int onlyLe
     WriteText(source / "tools" / "puzzles" / "solutions" / name,
               SolutionText(job.best.solution.clicks));
     LevelAim aim = AimFor(job.difficulty, job.level);
-    std::printf("%s: %d colours, %d gems, %zu clicks, random games won %.1f %% (aim %.1f %%), "
-                "search %ld clicks\n",
-                name.c_str(), aim.plan.colours, job.best.built.cells,
-                job.best.solution.clicks.size(), 100 * job.best.winShare, 100 * aim.winShare,
-                job.best.solution.nodes);
+    std::printf(
+        "%s: %d colours, %d gems, %zu clicks, random games won %.1f %% (aim %.1f %%), "
+        "search %ld clicks\n",
+        name.c_str(), aim.plan.colours, job.best.built.cells, job.best.solution.clicks.size(),
+        100 * job.best.winShare, 100 * aim.winShare, job.best.solution.nodes);
   }
   return missing == 0 ? 0 : 1;
 }

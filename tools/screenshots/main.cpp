@@ -5,7 +5,6 @@
 //       writes <outFolder>/menu.png (the main menu) and play.png (a level of Action under way)
 
 #include <cairo.h>
-
 #include <sys/stat.h>
 
 #include <cstdio>

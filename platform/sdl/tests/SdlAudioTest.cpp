@@ -4,9 +4,8 @@
 // what the player would have heard, once with each sound opened as the game opens it
 // (short ones held whole, long ones such as the music read from their files as they play)
 // and once with every sound read as it plays.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,8 @@
 // The SDL platform's message side: key codes and event translation as tables, the window
 // timer rules, and, with SDL's dummy video driver, the real queue, the mouse in a scaled
 // window and what the two display forms show.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -157,33 +156,44 @@ TEST(SdlEventTranslationTest, EachEventBecomesTheMessagesTheWindowProcedureExpec
   const EventCase cases[] = {
       {"quit (SIGTERM)", Quit(), {{WM_CLOSE, 0, 0}}},
       {"close button", WindowEvent(SDL_WINDOWEVENT_CLOSE), {{WM_CLOSE, 0, 0}}},
-      {"moved", WindowEvent(SDL_WINDOWEVENT_MOVED, 192, 144),
+      {"moved",
+       WindowEvent(SDL_WINDOWEVENT_MOVED, 192, 144),
        {{WM_MOVE, 0, MakeMouseParam(192, 144)}}},
       {"minimised", WindowEvent(SDL_WINDOWEVENT_MINIMIZED), {{WM_SIZE, SIZE_MINIMIZED, 0}}},
-      {"restored", WindowEvent(SDL_WINDOWEVENT_RESTORED),
+      {"restored",
+       WindowEvent(SDL_WINDOWEVENT_RESTORED),
        {{WM_SIZE, SIZE_RESTORED, MakeMouseParam(640, 480)}}},
-      {"focus gained", WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+      {"focus gained",
+       WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
        {{WM_ACTIVATEAPP, 1, 0}, {WM_ACTIVATE, WA_ACTIVE, 0}}},
-      {"focus lost", WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+      {"focus lost",
+       WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
        {{WM_ACTIVATE, WA_INACTIVE, 0}, {WM_ACTIVATEAPP, 0, 0}}},
       {"exposed", WindowEvent(SDL_WINDOWEVENT_EXPOSED), {{WM_PAINT, 0, 0}}},
       {"shown", WindowEvent(SDL_WINDOWEVENT_SHOWN), {}},
-      {"letter with shift", KeyEvent(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q, KMOD_LSHIFT),
+      {"letter with shift",
+       KeyEvent(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q, KMOD_LSHIFT),
        {{WM_KEYDOWN, 0x51, 1}}},
-      {"auto-repeat", KeyEvent(SDL_KEYDOWN, SDLK_DOWN, SDL_SCANCODE_DOWN, 0, 1),
+      {"auto-repeat",
+       KeyEvent(SDL_KEYDOWN, SDLK_DOWN, SDL_SCANCODE_DOWN, 0, 1),
        {{WM_KEYDOWN, VK_DOWN, 1 | kKeyWasDown}}},
-      {"Alt+Enter", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT),
+      {"Alt+Enter",
+       KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT),
        {{WM_SYSKEYDOWN, VK_RETURN, 1 | kAltHeld}}},
       {"Alt+Enter on the keypad, right Alt",
        KeyEvent(SDL_KEYDOWN, SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT),
        {{WM_SYSKEYDOWN, VK_RETURN, 1 | kAltHeld}}},
-      {"Alt+Enter held", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, 1),
+      {"Alt+Enter held",
+       KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, 1),
        {{WM_SYSKEYDOWN, VK_RETURN, 1 | kAltHeld | kKeyWasDown}}},
-      {"Alt with a letter", KeyEvent(SDL_KEYDOWN, SDLK_p, SDL_SCANCODE_P, KMOD_LALT),
+      {"Alt with a letter",
+       KeyEvent(SDL_KEYDOWN, SDLK_p, SDL_SCANCODE_P, KMOD_LALT),
        {{WM_SYSKEYDOWN, 0x50, 1 | kAltHeld}}},
-      {"Ctrl+Alt types", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT | KMOD_LCTRL),
+      {"Ctrl+Alt types",
+       KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT | KMOD_LCTRL),
        {{WM_KEYDOWN, VK_RETURN, 1}}},
-      {"AltGr types", KeyEvent(SDL_KEYDOWN, SDLK_e, SDL_SCANCODE_E, KMOD_RALT | KMOD_MODE),
+      {"AltGr types",
+       KeyEvent(SDL_KEYDOWN, SDLK_e, SDL_SCANCODE_E, KMOD_RALT | KMOD_MODE),
        {{WM_KEYDOWN, 0x45, 1}}},
       {"key released", KeyEvent(SDL_KEYUP, SDLK_q, SDL_SCANCODE_Q), {}},
       {"key without code", KeyEvent(SDL_KEYDOWN, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT), {}},
@@ -191,16 +201,20 @@ TEST(SdlEventTranslationTest, EachEventBecomesTheMessagesTheWindowProcedureExpec
       {"drag", Motion(5, 6, SDL_BUTTON_LMASK), {{WM_MOUSEMOVE, MK_LBUTTON, MakeMouseParam(5, 6)}}},
       {"move right of the frame", Motion(640, 10), {}},
       {"move above the frame", Motion(10, -1), {}},
-      {"left press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 190, 30),
+      {"left press",
+       Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 190, 30),
        {{WM_LBUTTONDOWN, MK_LBUTTON, MakeMouseParam(190, 30)}}},
-      {"left release", Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 600, 470),
+      {"left release",
+       Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 600, 470),
        {{WM_LBUTTONUP, 0, MakeMouseParam(600, 470)}}},
       {"right press", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10), {}},
       {"left press below the frame", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 480), {}},
       {"wheel away", Wheel(1), {{WM_MOUSEWHEEL, kWheelUp, 0}}},
       {"wheel toward", Wheel(-1), {{WM_MOUSEWHEEL, kWheelDown, 0}}},
-      {"three notches", Wheel(-3),
-       {{WM_MOUSEWHEEL, kWheelDown, 0}, {WM_MOUSEWHEEL, kWheelDown, 0},
+      {"three notches",
+       Wheel(-3),
+       {{WM_MOUSEWHEEL, kWheelDown, 0},
+        {WM_MOUSEWHEEL, kWheelDown, 0},
         {WM_MOUSEWHEEL, kWheelDown, 0}}},
       {"sideways wheel", Wheel(0), {}},
   };
@@ -299,7 +313,7 @@ TEST(SdlTimersTest, SettingARunningTimerAgainStartsItsPeriodAnew) {
 TEST(SdlTimersTest, TimersRunAcrossTheWrapOfTheClock) {
   plat::MessageQueue queue;
   queue.Timers().Set(5, 10000, 0xFFFFF000u);
-  EXPECT_TRUE(Drain(queue, 0x00001000u).empty());  // 8192 ms later
+  EXPECT_TRUE(Drain(queue, 0x00001000u).empty());                       // 8192 ms later
   EXPECT_EQ(TimerIds(Drain(queue, 0x00001710u)), std::vector<int>{5});  // 10000 ms later
 }
 
@@ -474,7 +488,7 @@ TEST_F(SdlPlatformTest, AMoveArrivingWhileOneIsPendingReplacesIt) {
 struct ScaledPoint {
   int windowX, windowY;  // where the pointer is in the window
   bool inFrame;
-  int frameX, frameY;    // what the game hears
+  int frameX, frameY;  // what the game hears
 };
 
 // A window stretched to 1280 x 720 shows the frame 1.5 times as large between bars of 160
@@ -484,9 +498,8 @@ TEST_F(SdlPlatformTest, MouseInAScaledWindowIsInFramePixels) {
   SDL_SetWindowSize(platform->Window(), 1280, 720);
   TakeAll();
   const ScaledPoint points[] = {
-      {160, 0, true, 0, 0},        {310, 300, true, 100, 200},
-      {1119, 719, true, 639, 479}, {100, 300, false, 0, 0},
-      {1200, 300, false, 0, 0},
+      {160, 0, true, 0, 0},    {310, 300, true, 100, 200}, {1119, 719, true, 639, 479},
+      {100, 300, false, 0, 0}, {1200, 300, false, 0, 0},
   };
   for (const ScaledPoint& p : points) {
     Push(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, p.windowX, p.windowY));
@@ -524,9 +537,7 @@ TEST_F(SdlPlatformTest, DisplayCallsFailBeforeTheDisplayIsOpen) {
   EXPECT_EQ(surface, nullptr);
 }
 
-TEST_F(SdlPlatformTest, DisplayWithoutAWindowCannotOpen) {
-  EXPECT_LT(platform->OpenDisplay(), 0);
-}
+TEST_F(SdlPlatformTest, DisplayWithoutAWindowCannotOpen) { EXPECT_LT(platform->OpenDisplay(), 0); }
 
 // The game copies its frame to the client area's screen position on a desktop-sized
 // primary; the window shows exactly that region.
@@ -630,8 +641,8 @@ TEST_F(SdlPlatformTest, AStretchedWindowShowsTheFrameScaledBetweenBars) {
     int x, y;
     uint32_t colour;
   } points[] = {
-      {159, 0, 0x000000}, {160, 0, 0xFF0000},    {637, 300, 0xFF0000}, {642, 300, 0x0000FF},
-      {1119, 719, 0x0000FF}, {1120, 719, 0x000000},
+      {159, 0, 0x000000},   {160, 0, 0xFF0000},    {637, 300, 0xFF0000},
+      {642, 300, 0x0000FF}, {1119, 719, 0x0000FF}, {1120, 719, 0x000000},
   };
   for (const auto& p : points) {
     EXPECT_EQ(ShownPixel(p.x, p.y), p.colour) << p.x << "," << p.y;

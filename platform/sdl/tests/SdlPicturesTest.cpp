@@ -23,10 +23,8 @@ TEST(SdlPicturesTest, TheLastUndecodedPictureIsNamedUntilAPictureDecodes) {
   ASSERT_NE(platform, nullptr);
   EXPECT_EQ(platform->LastUndecodedPicture(), "");
   const PictureCase cases[] = {
-      {quellmar::kImageTable[1], false, true},
-      {"Images\\None.bmp", false, false},
-      {"Images\\Start\\1.jpg", true, true},
-      {"Images\\Start\\None.jpg", true, false},
+      {quellmar::kImageTable[1], false, true}, {"Images\\None.bmp", false, false},
+      {"Images\\Start\\1.jpg", true, true},    {"Images\\Start\\None.jpg", true, false},
       {quellmar::kImageTable[1], false, true},
   };
   for (const PictureCase& c : cases) {

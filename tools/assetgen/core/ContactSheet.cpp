@@ -191,7 +191,8 @@ Frame Backdrop(Folder& folder, int width, int height) {
   if (folder.Has("Images\\Backgrounds\\1.jpg")) {
     const Plane& ground = folder.Get("Images\\Backgrounds\\1.jpg");
     for (int x = 0; x < width; ++x) {
-      for (int y = 0; y < height; ++y) frame.At(x, y) = ground.At(x % ground.width, y % ground.height);
+      for (int y = 0; y < height; ++y)
+        frame.At(x, y) = ground.At(x % ground.width, y % ground.height);
     }
   }
   return frame;
@@ -241,10 +242,12 @@ Picture Simulate(const Picture& picture, const double matrix[3][3]) {
   }
   return result;
 }
-constexpr double kDeuteranopia[3][3] = {
-    {0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}};
-constexpr double kProtanopia[3][3] = {
-    {0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}};
+constexpr double kDeuteranopia[3][3] = {{0.367322, 0.860646, -0.227968},
+                                        {0.280085, 0.672501, 0.047413},
+                                        {-0.011820, 0.042940, 0.968881}};
+constexpr double kProtanopia[3][3] = {{0.152286, 1.052583, -0.204868},
+                                      {0.114503, 0.786281, 0.099216},
+                                      {-0.003882, -0.048116, 1.051998}};
 
 Picture Grey(const Picture& picture) {
   Picture result(picture.Width(), picture.Height());
@@ -288,9 +291,9 @@ void WritePiecesPages(const fs::path& out, const fs::path& game) {
       Folder folder(game, depth);
       Page page(scale == 1 ? 700 : 2100);
       AddPieces(page, folder, scale);
-      WritePng(out / ("pieces-" + std::string(DepthName(depth)) + "-x" + std::to_string(scale) +
-                      ".png"),
-               page.Render());
+      WritePng(
+          out / ("pieces-" + std::string(DepthName(depth)) + "-x" + std::to_string(scale) + ".png"),
+          page.Render());
     }
   }
   Folder folder(game, Depth::True32);
@@ -346,7 +349,6 @@ void WriteFontPages(const fs::path& out, const fs::path& game) {
   }
 }
 
-
 // ---- The composed game screen ----------------------------------------------------------
 
 constexpr int kBoardX = 190;
@@ -374,8 +376,8 @@ BoardSample SampleBoard() {
   // Stones, colour removers and a bomb scattered about, a marked group and a removal.
   const int stones[][2] = {{5, 2}, {9, 7}, {12, 11}, {7, 12}, {3, 5}};
   for (const auto& s : stones) board.cell[s[0]][s[1]] = 7;
-  const int specials[][3] = {{6, 4, 8}, {8, 10, 11}, {11, 1, 13}, {4, 9, 15}, {10, 5, 9},
-                             {13, 13, 14}, {12, 6, 10}, {5, 12, 12}};
+  const int specials[][3] = {{6, 4, 8},  {8, 10, 11},  {11, 1, 13}, {4, 9, 15},
+                             {10, 5, 9}, {13, 13, 14}, {12, 6, 10}, {5, 12, 12}};
   for (const auto& s : specials) board.cell[s[0]][s[1]] = s[2];
   for (int c = 3; c <= 6; ++c) {
     board.cell[10][c] = 4;
@@ -419,7 +421,8 @@ Frame ComposeGameScreen(Folder& folder, int hoverFrame, int sparkleFrame, bool w
       const int v = c == 6 ? 9 : (c * 3 + 1) % 7;
       const int y = 4 * 6 - 2;
       if (v < 8) {
-        drawToBoth(kBoardX + 30 * c, y, Cell(folder, kGemSheet, 0, 30 * v, 0, 0, 30, 30, Skip::Blank));
+        drawToBoth(kBoardX + 30 * c, y,
+                   Cell(folder, kGemSheet, 0, 30 * v, 0, 0, 30, 30, Skip::Blank));
       } else {
         drawToBoth(kBoardX + 30 * c, y,
                    Cell(folder, kBombSheet, 30 * sparkleFrame, 30 * (v - 8), 30 * sparkleFrame, 0,
@@ -436,16 +439,18 @@ Frame ComposeGameScreen(Folder& folder, int hoverFrame, int sparkleFrame, bool w
       const int y = kBoardY + 30 * r;
       if (v >= 0 && v <= 7) {
         if (s == 1) {
-          drawToBoth(x, y, Cell(folder, kRuneSheet, 30 * hoverFrame, 30 * v, 30 * hoverFrame, 0, 30,
-                                30, Skip::Blank));
+          drawToBoth(x, y,
+                     Cell(folder, kRuneSheet, 30 * hoverFrame, 30 * v, 30 * hoverFrame, 0, 30, 30,
+                          Skip::Blank));
         } else {
           drawToBoth(x, y, Cell(folder, kGemSheet, 30 * s, 30 * v, 30 * s, 0, 30, 30, Skip::Blank));
         }
       } else if (v >= 8 && bombs) {
         const int a = s == 0 ? 0 : (s == 1 ? 300 : 30 * s - 60);
         if (s < 2) {
-          drawToBoth(x, y, Cell(folder, kBombSheet, 30 * sparkleFrame + a, 30 * (v - 8),
-                                30 * sparkleFrame, 0, 30, 30, Skip::ZeroAlpha));
+          drawToBoth(x, y,
+                     Cell(folder, kBombSheet, 30 * sparkleFrame + a, 30 * (v - 8),
+                          30 * sparkleFrame, 0, 30, 30, Skip::ZeroAlpha));
         } else {
           drawToBoth(x, y, Cell(folder, kBoomSheet, a, 0, a, 0, 30, 30, Skip::Never));
         }
@@ -458,8 +463,8 @@ Frame ComposeGameScreen(Folder& folder, int hoverFrame, int sparkleFrame, bool w
     const Plane& alpha = folder.Get("Images\\Screen\\2.bmp");
     for (int x = 0; x < 420; ++x) {
       for (int y = 0; y < 30; ++y) {
-        const uint32_t result =
-            view::Blend(copy.At(kBoardX + x, kBoardY + y), colour.At(0, 30 + y), alpha.Alpha(0, 30 + y), depth);
+        const uint32_t result = view::Blend(copy.At(kBoardX + x, kBoardY + y), colour.At(0, 30 + y),
+                                            alpha.Alpha(0, 30 + y), depth);
         screen.At(kBoardX + x, kBoardY + y) = result;
         copy.At(kBoardX + x, kBoardY + y) = result;
       }
@@ -508,7 +513,6 @@ void WriteScreenPages(const fs::path& out, const fs::path& game) {
   }
 }
 
-
 // ---- The other pictures of the game screens ------------------------------------------------
 
 // Largest channel difference between two frames inside a rectangle, outside a circle (the
@@ -546,16 +550,17 @@ void AddBackgrounds(Page& page, Folder& folder) {
         const int band = (i + row) % 16;
         if (band < 8 && HasSheet(folder, kGemSheet)) {
           frame.DrawSprite(30 * i, 30 * row,
-                           Cell(folder, kGemSheet, 0, 30 * band, 0, 0, 30, 30, Skip::Blank), &clean);
-        } else if (band >= 8 && HasSheet(folder, kBombSheet)) {
-          frame.DrawSprite(30 * i, 30 * row,
-                           Cell(folder, kBombSheet, 0, 30 * (band - 8), 0, 0, 30, 30, Skip::ZeroAlpha),
+                           Cell(folder, kGemSheet, 0, 30 * band, 0, 0, 30, 30, Skip::Blank),
                            &clean);
+        } else if (band >= 8 && HasSheet(folder, kBombSheet)) {
+          frame.DrawSprite(
+              30 * i, 30 * row,
+              Cell(folder, kBombSheet, 0, 30 * (band - 8), 0, 0, 30, 30, Skip::ZeroAlpha), &clean);
         }
       }
     }
-    grid.DrawImage((n - 1) % columns * 430, (n - 1) / columns * 430, frame.ToPlane(), 0, 0, 420, 420,
-                   false);
+    grid.DrawImage((n - 1) % columns * 430, (n - 1) / columns * 430, frame.ToPlane(), 0, 0, 420,
+                   420, false);
   }
   page.Add(grid.ToPicture(), "backgrounds 1 to " + std::to_string(count) + ", with pieces");
 }
@@ -579,19 +584,22 @@ void WriteExtrasPages(const fs::path& out, const fs::path& game) {
                      {40, 136, 30 * 5 + 96, 60},
                      {140, 211, 30 * 11 + 193, 30 * 8 - 28}};
       for (const auto& b : bubbles) {
-        screen.DrawSprite(b.x, b.y, Cell(folder, kHintSheet, 0, b.top, 0, b.top, 200, b.bottom - b.top,
-                                         Skip::Blank));
+        screen.DrawSprite(
+            b.x, b.y,
+            Cell(folder, kHintSheet, 0, b.top, 0, b.top, 200, b.bottom - b.top, Skip::Blank));
       }
       if (HasSheet(folder, kBonusSheet)) {
         screen.DrawSprite(250, 380, Cell(folder, kBonusSheet, 0, 0, 0, 0, 200, 60, Skip::Blank));
       }
       const Picture shown = screen.ToPicture();
       page.Add(shown, "the three hints where the game draws them, and the board-cleared bonus");
-      WritePng(out / ("hints-" + name + "-x3.png"), view::Enlarge(shown.Crop(300, 50, 340, 250), 3));
+      WritePng(out / ("hints-" + name + "-x3.png"),
+               view::Enlarge(shown.Crop(300, 50, 340, 250), 3));
     }
     // Results and the rank announcement over the board.
     const char* results[] = {"Images\\LevelUp\\level_up.jpg", "Images\\LevelUp\\game_over.jpg",
-                             "Images\\LevelUp\\no_movies.jpg", "Images\\LevelUp\\game_complete.jpg"};
+                             "Images\\LevelUp\\no_movies.jpg",
+                             "Images\\LevelUp\\game_complete.jpg"};
     Frame strip(depth, 4 * 310, 200);
     int x = 0;
     for (const char* result : results) {
@@ -615,8 +623,8 @@ void WriteExtrasPages(const fs::path& out, const fs::path& game) {
       for (int f = 0; f < 8; ++f) {
         Frame screen(depth);
         screen.DrawImage(190, 30, folder.Get("Images\\Pause\\PauseFon.jpg"), 0, 0, 420, 420, false);
-        screen.DrawImage(275, 199, folder.Get("Images\\Pause\\1.bmp"), 225 * f, 0, 225 * f + 224, 99,
-                         true);
+        screen.DrawImage(275, 199, folder.Get("Images\\Pause\\1.bmp"), 225 * f, 0, 225 * f + 224,
+                         99, true);
         if (f == 0) {
           if (folder.Has("Images\\Border\\Border.bmp")) {
             screen.DrawImage(0, 0, folder.Get("Images\\Border\\Border.bmp"), 0, 0, 640, 480, true);
@@ -647,7 +655,8 @@ void WriteExtrasPages(const fs::path& out, const fs::path& game) {
           Frame withButton = plain;
           withButton.DrawImage(button.left, button.top, folder.Get(path), 0, 0, 63, 63, false);
           differences.append(" ").append(button.file).append(look).append(" ");
-          differences += std::to_string(LargestDifference(withButton, plain, button.left, button.top, 63));
+          differences +=
+              std::to_string(LargestDifference(withButton, plain, button.left, button.top, 63));
           looks.DrawImage(70 * slot++, 0, withButton.ToPlane(), button.left - 3, button.top - 3,
                           button.left + 67, button.top + 67, false);
         }

@@ -68,7 +68,9 @@ Plane LoadPlane(const std::filesystem::path& path, Depth depth) {
 }
 
 Frame::Frame(Depth depth, int width, int height)
-    : depth_(depth), width_(width), height_(height),
+    : depth_(depth),
+      width_(width),
+      height_(height),
       values_(static_cast<size_t>(width) * height, 0) {}
 
 void Frame::DrawImage(int x, int y, const Plane& image, int left, int top, int right, int bottom,

@@ -40,8 +40,8 @@ struct Sprite {
   int colourX, colourY;  // top-left of the cell in the colour plane
   int alphaX, alphaY;    // and in the alpha plane
   int width, height;
-  uint8_t blank;         // the sheet's blank value (alpha at (1, 1))
-  uint8_t reference;     // the sheet's reference value
+  uint8_t blank;      // the sheet's blank value (alpha at (1, 1))
+  uint8_t reference;  // the sheet's reference value
   Skip skip;
 };
 

@@ -25,8 +25,8 @@ Picture ReadBmp(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
                                    std::istreambuf_iterator<char>());
-  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M' ||
-      LittleEndian(bytes, 28, 2) != 24 || LittleEndian(bytes, 30, 4) != 0) {
+  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M' || LittleEndian(bytes, 28, 2) != 24 ||
+      LittleEndian(bytes, 30, 4) != 0) {
     Fail("not a 24-bit BMP: " + path.string());
   }
   const int width = static_cast<int>(LittleEndian(bytes, 18, 4));

@@ -156,7 +156,8 @@ void Output::Store(const std::string& gamePath, const std::vector<uint8_t>& byte
   std::filesystem::create_directories(path.parent_path(), error);
   if (error) Fail("cannot create the folder of " + path.string() + ": " + error.message());
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   file.close();
   if (!file) Fail("cannot write " + path.string());
   manifest_.push_back(ManifestEntry{gamePath, width, height, bytes.size()});

@@ -42,8 +42,7 @@ class Output {
 
  private:
   // Creates the folders, writes the bytes and records the entry.
-  void Store(const std::string& gamePath, const std::vector<uint8_t>& bytes, int width,
-             int height);
+  void Store(const std::string& gamePath, const std::vector<uint8_t>& bytes, int width, int height);
 
   std::filesystem::path gameFolder_;
   std::vector<ManifestEntry> manifest_;

@@ -57,7 +57,9 @@ Picture& Picture::operator=(const Picture& other) {
 }
 
 Picture::Picture(Picture&& other) noexcept
-    : width_(other.width_), height_(other.height_), surface_(std::exchange(other.surface_, nullptr)) {}
+    : width_(other.width_),
+      height_(other.height_),
+      surface_(std::exchange(other.surface_, nullptr)) {}
 
 Picture& Picture::operator=(Picture&& other) noexcept {
   std::swap(width_, other.width_);

@@ -26,8 +26,10 @@ Picture SharedMask(const Picture& sheet, int bands, const std::string& name) {
     for (int y = 0; y < bandHeight; ++y) {
       for (int x = 0; x < sheet.Width(); ++x) {
         if (sheet.At(x, y).a != sheet.At(x, band * bandHeight + y).a) {
-          Fail(name + ": band " + std::to_string(band) + " has another outline (" + std::to_string(sheet.At(x, y).a) + " vs " + std::to_string(sheet.At(x, band * bandHeight + y).a) + ") at (" +
-               std::to_string(x) + ", " + std::to_string(y) + ")");
+          Fail(name + ": band " + std::to_string(band) + " has another outline (" +
+               std::to_string(sheet.At(x, y).a) + " vs " +
+               std::to_string(sheet.At(x, band * bandHeight + y).a) + ") at (" + std::to_string(x) +
+               ", " + std::to_string(y) + ")");
         }
       }
     }

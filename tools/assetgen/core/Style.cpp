@@ -205,8 +205,7 @@ void DrawButton(cairo_t* cr, const Rect& rect, ButtonLook look, std::string_view
   cairo_save(cr);
   if (face.glow > 0.0) {
     for (int i = 3; i >= 1; --i) {
-      RoundedRectPath(cr, Rect{body.x - i, body.y - i, body.w + 2 * i, body.h + 2 * i},
-                      radius + i);
+      RoundedRectPath(cr, Rect{body.x - i, body.y - i, body.w + 2 * i, body.h + 2 * i}, radius + i);
       SetSource(cr, kGlow.WithAlpha(face.glow * 0.18));
       cairo_fill(cr);
     }

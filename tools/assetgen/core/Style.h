@@ -12,19 +12,19 @@ namespace assetgen::style {
 
 // ---- Palette ---------------------------------------------------------------------------
 // Night-blue stone with gold trim and warm parchment-coloured text.
-inline constexpr Colour kNight = Colour::Hex(0x0B1026);      // deepest ground
-inline constexpr Colour kDusk = Colour::Hex(0x1A2250);       // ground of panels and screens
-inline constexpr Colour kTwilight = Colour::Hex(0x2E3A7A);   // lit ground
-inline constexpr Colour kStoneDark = Colour::Hex(0x252A3C);  // frame stone, shadow side
-inline constexpr Colour kStone = Colour::Hex(0x4A5270);      // frame stone
-inline constexpr Colour kStoneLight = Colour::Hex(0x8A93B4); // frame stone, lit side
+inline constexpr Colour kNight = Colour::Hex(0x0B1026);       // deepest ground
+inline constexpr Colour kDusk = Colour::Hex(0x1A2250);        // ground of panels and screens
+inline constexpr Colour kTwilight = Colour::Hex(0x2E3A7A);    // lit ground
+inline constexpr Colour kStoneDark = Colour::Hex(0x252A3C);   // frame stone, shadow side
+inline constexpr Colour kStone = Colour::Hex(0x4A5270);       // frame stone
+inline constexpr Colour kStoneLight = Colour::Hex(0x8A93B4);  // frame stone, lit side
 inline constexpr Colour kGoldDark = Colour::Hex(0x7A4E16);
 inline constexpr Colour kGold = Colour::Hex(0xD9A441);
 inline constexpr Colour kGoldLight = Colour::Hex(0xFFE7A3);
-inline constexpr Colour kInk = Colour::Hex(0xFFF0CC);        // text on dark grounds
-inline constexpr Colour kInkEdge = Colour::Hex(0x1A0F08);    // soft dark edge around text
-inline constexpr Colour kTitle = Colour::Hex(0xFFD479);      // headings
-inline constexpr Colour kGlow = Colour::Hex(0xFFF6D8);       // highlight glow of lit buttons
+inline constexpr Colour kInk = Colour::Hex(0xFFF0CC);      // text on dark grounds
+inline constexpr Colour kInkEdge = Colour::Hex(0x1A0F08);  // soft dark edge around text
+inline constexpr Colour kTitle = Colour::Hex(0xFFD479);    // headings
+inline constexpr Colour kGlow = Colour::Hex(0xFFF6D8);     // highlight glow of lit buttons
 
 // The seven gem colours by `Cell` value 0 to 6, and the stone (7).
 inline constexpr int kGemColourCount = 7;
@@ -65,11 +65,11 @@ enum class Align { Left, Centre, Right };
 
 struct TextStyle {
   Font font = Font::SerifBold;
-  double size = 18.0;          // em size in pixels
+  double size = 18.0;  // em size in pixels
   Colour fill = kInk;
-  Colour edge = kInkEdge;      // stroked behind the fill
-  double edgeWidth = 2.0;      // total stroke width; 0 for none
-  double shadow = 1.5;         // offset of a soft drop shadow down-right; 0 for none
+  Colour edge = kInkEdge;  // stroked behind the fill
+  double edgeWidth = 2.0;  // total stroke width; 0 for none
+  double shadow = 1.5;     // offset of a soft drop shadow down-right; 0 for none
 };
 
 // Width in pixels of text set in font at pixelSize (advance, not ink).

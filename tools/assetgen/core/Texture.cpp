@@ -18,8 +18,10 @@ void PaintMottle(cairo_t* cr, int width, int height, double cellSize, double str
     for (int x = 0; x < columns; ++x) {
       const double v = random.Between(-1.0, 1.0);
       const auto level = static_cast<uint8_t>(std::lround(std::fabs(v) * 255.0 * strength));
-      if (v > 0) light.Set(x, y, Rgba8{255, 255, 255, level});
-      else dark.Set(x, y, Rgba8{0, 0, 0, level});
+      if (v > 0)
+        light.Set(x, y, Rgba8{255, 255, 255, level});
+      else
+        dark.Set(x, y, Rgba8{0, 0, 0, level});
     }
   }
   cairo_save(cr);

@@ -13,7 +13,6 @@ void PaintMottle(cairo_t* cr, int width, int height, double cellSize, double str
                  unsigned seed);
 
 // Fine grain: single-pixel specks of light and dark over the whole target.
-void PaintGrain(cairo_t* cr, int width, int height, double density, double strength,
-                unsigned seed);
+void PaintGrain(cairo_t* cr, int width, int height, double density, double strength, unsigned seed);
 
 }  // namespace assetgen

@@ -331,9 +331,9 @@ void MoonlitLake(cairo_t* cr) {
 }
 
 using Scene = void (*)(cairo_t*);
-constexpr Scene kScenes[] = {Starfield, DeepSea,    NightForest, CrystalCave,
+constexpr Scene kScenes[] = {Starfield,   DeepSea,  NightForest, CrystalCave,
                              DesertNight, Aurora,   CastleWall,  Mountains,
-                             Embers,    Snowfall,   RuneCircle,  MoonlitLake};
+                             Embers,      Snowfall, RuneCircle,  MoonlitLake};
 
 // The faint grid of cells and a soft darkening towards the edges.
 void DrawCellGrid(cairo_t* cr) {
@@ -346,9 +346,8 @@ void DrawCellGrid(cairo_t* cr) {
   SetSource(cr, Colour{1, 1, 1, 0.045});
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  cairo_pattern_t* vignette =
-      cairo_pattern_create_radial(kSize / 2.0, kSize / 2.0, kSize * 0.35, kSize / 2.0, kSize / 2.0,
-                                  kSize * 0.75);
+  cairo_pattern_t* vignette = cairo_pattern_create_radial(kSize / 2.0, kSize / 2.0, kSize * 0.35,
+                                                          kSize / 2.0, kSize / 2.0, kSize * 0.75);
   cairo_pattern_add_color_stop_rgba(vignette, 0, 0, 0, 0, 0);
   cairo_pattern_add_color_stop_rgba(vignette, 1, 0, 0, 0, 0.45);
   cairo_set_source(cr, vignette);

@@ -95,11 +95,11 @@ void DrawBoardFrame(cairo_t* cr) {
   SetSource(cr, Colour::Hex(0x5A3A14));
   cairo_stroke(cr);
   // Studs at the corners.
-  const double corners[4][2] = {{l - 5, t - 5}, {l + s + 5, t - 5}, {l - 5, t + s + 5},
-                                {l + s + 5, t + s + 5}};
+  const double corners[4][2] = {
+      {l - 5, t - 5}, {l + s + 5, t - 5}, {l - 5, t + s + 5}, {l + s + 5, t + s + 5}};
   for (const auto& corner : corners) {
-    cairo_pattern_t* stud = cairo_pattern_create_radial(corner[0] - 1.5, corner[1] - 1.5, 0.5,
-                                                        corner[0], corner[1], 6);
+    cairo_pattern_t* stud =
+        cairo_pattern_create_radial(corner[0] - 1.5, corner[1] - 1.5, 0.5, corner[0], corner[1], 6);
     cairo_pattern_add_color_stop_rgb(stud, 0.0, 1.0, 0.97, 0.85);
     cairo_pattern_add_color_stop_rgb(stud, 0.5, style::kGold.r, style::kGold.g, style::kGold.b);
     cairo_pattern_add_color_stop_rgb(stud, 1.0, style::kGoldDark.r, style::kGoldDark.g,
@@ -322,11 +322,10 @@ void WriteBorder(Output& output) {
   output.Bmp("Images\\Border\\Border.bmp", frame);
   for (int b = 0; b < kButtonCount; ++b) {
     for (ButtonLook look : {ButtonLook::Lit, ButtonLook::Pressed}) {
-      ButtonLook looks[kButtonCount] = {ButtonLook::Normal, ButtonLook::Normal,
-                                        ButtonLook::Normal};
+      ButtonLook looks[kButtonCount] = {ButtonLook::Normal, ButtonLook::Normal, ButtonLook::Normal};
       looks[b] = look;
-      const Picture square = DrawFrame(looks).Crop(kButtons[b].left, kButtons[b].top, kButtonSize,
-                                                   kButtonSize);
+      const Picture square =
+          DrawFrame(looks).Crop(kButtons[b].left, kButtons[b].top, kButtonSize, kButtonSize);
       const std::string suffix = look == ButtonLook::Lit ? "L.jpg" : "P.jpg";
       output.Jpeg(std::string("Images\\Border\\") + kButtons[b].file + suffix, square);
     }

@@ -12,7 +12,7 @@
 namespace assetgen::bubble {
 
 struct Tail {
-  double baseLeft;   // where the tail leaves the body's edge (x, or y for side tails)
+  double baseLeft;  // where the tail leaves the body's edge (x, or y for side tails)
   double baseRight;
   double tipX;
   double tipY;

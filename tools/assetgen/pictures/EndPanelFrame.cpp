@@ -49,8 +49,7 @@ void DrawFrame(cairo_t* cr, int width, int height) {
   // The panel's ground reaches every edge.
   cairo_pattern_t* ground = cairo_pattern_create_linear(0, 0, 0, h);
   cairo_pattern_add_color_stop_rgb(ground, 0.0, style::kDusk.r, style::kDusk.g, style::kDusk.b);
-  cairo_pattern_add_color_stop_rgb(ground, 1.0, style::kNight.r, style::kNight.g,
-                                   style::kNight.b);
+  cairo_pattern_add_color_stop_rgb(ground, 1.0, style::kNight.r, style::kNight.g, style::kNight.b);
   cairo_set_source(cr, ground);
   cairo_paint(cr);
   cairo_pattern_destroy(ground);

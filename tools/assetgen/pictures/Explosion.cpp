@@ -29,7 +29,8 @@ void Disc(cairo_t* cr, double x, double y, double radius, cairo_pattern_t* patte
 }
 
 void DrawFireball(cairo_t* cr, double radius, double heat) {
-  cairo_pattern_t* fire = cairo_pattern_create_radial(kCentre, kCentre, 0, kCentre, kCentre, radius);
+  cairo_pattern_t* fire =
+      cairo_pattern_create_radial(kCentre, kCentre, 0, kCentre, kCentre, radius);
   AddStop(fire, 0.0, 1.0, 1.0, 0.9, 1.0);
   AddStop(fire, 0.35 * heat, 1.0, 0.92, 0.45, 1.0);
   AddStop(fire, 0.7, 1.0, 0.55, 0.1, 0.95);
@@ -76,8 +77,8 @@ void DrawSparkRing(cairo_t* cr, double radius, double size, double heat) {
 
 // A glowing ring: the shock front of the blast.
 void DrawShockRing(cairo_t* cr, double radius, double width, double alpha) {
-  cairo_pattern_t* ring = cairo_pattern_create_radial(kCentre, kCentre, radius - width,
-                                                      kCentre, kCentre, radius + width);
+  cairo_pattern_t* ring = cairo_pattern_create_radial(kCentre, kCentre, radius - width, kCentre,
+                                                      kCentre, radius + width);
   AddStop(ring, 0.0, 1.0, 0.7, 0.2, 0.0);
   AddStop(ring, 0.5, 1.0, 0.97, 0.75, alpha);
   AddStop(ring, 1.0, 1.0, 0.6, 0.1, 0.0);
@@ -88,7 +89,8 @@ void DrawShockRing(cairo_t* cr, double radius, double width, double alpha) {
 void DrawFrame(cairo_t* cr, int frame) {
   switch (frame) {
     case 0: {  // the flash
-      cairo_pattern_t* flash = cairo_pattern_create_radial(kCentre, kCentre, 0, kCentre, kCentre, 11);
+      cairo_pattern_t* flash =
+          cairo_pattern_create_radial(kCentre, kCentre, 0, kCentre, kCentre, 11);
       AddStop(flash, 0.0, 1, 1, 1, 1);
       AddStop(flash, 0.4, 1, 0.95, 0.7, 1);
       AddStop(flash, 1.0, 1, 0.7, 0.2, 0);
@@ -123,9 +125,8 @@ void DrawFrame(cairo_t* cr, int frame) {
 }
 
 void WriteExplosion(Output& output) {
-  const Picture sheet = DrawSheet(kFrames, 1, 30, 30, [](cairo_t* cr, int frame, int) {
-    DrawFrame(cr, frame);
-  });
+  const Picture sheet =
+      DrawSheet(kFrames, 1, 30, 30, [](cairo_t* cr, int frame, int) { DrawFrame(cr, frame); });
   const Picture mask = sheet.Mask();
   CheckMask(mask, 15, 15, false, "explosion");
   output.Bmp("Images\\Boom\\1.bmp", sheet);

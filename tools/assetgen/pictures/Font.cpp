@@ -21,7 +21,7 @@ constexpr double kEmSize = 18.5;
 // The capitals and digits are centred on this row of the 22: the text fields of the screens
 // (slots, list rows, score bars, name wells) centre 10.5 to 12 rows below the text's top.
 constexpr double kCapitalsCentre = 11.0;
-constexpr double kEdgeWidth = 1.6;   // the dark edge, half of it outside the letter
+constexpr double kEdgeWidth = 1.6;  // the dark edge, half of it outside the letter
 // Letters are widened or narrowed to fill their columns, but only within these bounds, so
 // that every letter keeps the face's own proportions.
 constexpr double kLeastScale = 0.72;
@@ -87,7 +87,8 @@ void DrawGlyph(cairo_t* cr, int code) {
   // The ink and its edge span the glyph's columns, so that the game's two-pixel gap is the
   // whole space between letters.
   const double room = columns.width - kEdgeWidth;
-  const double scale = ink.width > 0.0 ? std::clamp(room / ink.width, kLeastScale, kMostScale) : 1.0;
+  const double scale =
+      ink.width > 0.0 ? std::clamp(room / ink.width, kLeastScale, kMostScale) : 1.0;
   const double left = columns.x + (columns.width - ink.width * scale) / 2.0 - ink.x_bearing * scale;
   cairo_save(cr);
   cairo_translate(cr, left, Baseline(top));

@@ -39,8 +39,10 @@ void AddStop(cairo_pattern_t* pattern, double offset, const Colour& c) {
 void Polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
   bool first = true;
   for (const auto& [x, y] : points) {
-    if (first) cairo_move_to(cr, x, y);
-    else cairo_line_to(cr, x, y);
+    if (first)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
     first = false;
   }
   cairo_close_path(cr);
@@ -169,8 +171,8 @@ void DrawShine(cairo_t* cr, double position) {
   cairo_clip(cr);
   // A band along the anti-diagonal that travels from the top left to the bottom right.
   const double d = -10.0 + 70.0 * position;
-  cairo_pattern_t* band = cairo_pattern_create_linear(d / 2.0 - 5, d / 2.0 - 5, d / 2.0 + 5,
-                                                      d / 2.0 + 5);
+  cairo_pattern_t* band =
+      cairo_pattern_create_linear(d / 2.0 - 5, d / 2.0 - 5, d / 2.0 + 5, d / 2.0 + 5);
   AddStop(band, 0.0, Colour{1, 1, 1, 0.0});
   AddStop(band, 0.5, Colour{1, 1, 1, 0.4});
   AddStop(band, 1.0, Colour{1, 1, 1, 0.0});
@@ -318,8 +320,10 @@ void SymbolPath(cairo_t* cr, int colour, double cx, double cy, double size) {
         const double angle = -M_PI / 2.0 + i * M_PI / 5.0;
         const double x = cx + r * std::cos(angle);
         const double y = cy + 0.08 * s + r * std::sin(angle);
-        if (i == 0) cairo_move_to(cr, x, y);
-        else cairo_line_to(cr, x, y);
+        if (i == 0)
+          cairo_move_to(cr, x, y);
+        else
+          cairo_line_to(cr, x, y);
       }
       cairo_close_path(cr);
       break;
@@ -359,8 +363,7 @@ void SymbolPath(cairo_t* cr, int colour, double cx, double cy, double size) {
       cairo_line_to(cr, cx - s * 0.72, cy);
       cairo_close_path(cr);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -368,8 +371,10 @@ void DrawPiece(cairo_t* cr, int band, const GemLight& light) {
   cairo_save(cr);
   cairo_rectangle(cr, 0, 0, kCell, kCell);
   cairo_clip(cr);
-  if (band == kStoneBand) DrawStone(cr, light);
-  else DrawGem(cr, band, light);
+  if (band == kStoneBand)
+    DrawStone(cr, light);
+  else
+    DrawGem(cr, band, light);
   cairo_restore(cr);
 }
 
@@ -383,11 +388,13 @@ void DrawBurst(cairo_t* cr, int band, int step) {
     GemLight flash;
     flash.brightness = 1.35;
     flash.rim = 1.0;
-    if (band == kStoneBand) DrawStone(cr, flash);
-    else DrawGem(cr, band, flash);
+    if (band == kStoneBand)
+      DrawStone(cr, flash);
+    else
+      DrawGem(cr, band, flash);
     SilhouettePath(cr);
-    cairo_pattern_t* wash = cairo_pattern_create_radial(kCentreX, kCentreY, 2, kCentreX,
-                                                        kCentreY, 18);
+    cairo_pattern_t* wash =
+        cairo_pattern_create_radial(kCentreX, kCentreY, 2, kCentreX, kCentreY, 18);
     AddStop(wash, 0.0, Colour{1, 1, 1, 0.75});
     AddStop(wash, 1.0, Colour{1, 1, 1, 0.15});
     cairo_set_source(cr, wash);
@@ -421,8 +428,8 @@ void DrawBurst(cairo_t* cr, int band, int step) {
     cairo_line_to(cr, kCentreX - uy * width, kCentreY + ux * width);
     cairo_line_to(cr, kCentreX + uy * width, kCentreY - ux * width);
     cairo_close_path(cr);
-    cairo_pattern_t* ray = cairo_pattern_create_radial(kCentreX, kCentreY, 0, kCentreX, kCentreY,
-                                                       length);
+    cairo_pattern_t* ray =
+        cairo_pattern_create_radial(kCentreX, kCentreY, 0, kCentreX, kCentreY, length);
     AddStop(ray, 0.0, Colour{1, 1, 1, 0.95});
     AddStop(ray, 0.6, tint.Mix(Colour{1, 1, 1, 1}, 0.3).WithAlpha(0.8));
     AddStop(ray, 1.0, tint.WithAlpha(0.1));

@@ -16,8 +16,8 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kFrames = 7;   // 0 at rest, 1 unused, 2 to 6 the removal burst
-constexpr int kBands = 8;    // colours 0 to 6 and the stone
+constexpr int kFrames = 7;  // 0 at rest, 1 unused, 2 to 6 the removal burst
+constexpr int kBands = 8;   // colours 0 to 6 and the stone
 constexpr int kFirstBurstFrame = 2;
 // The least difference of mean brightness (0 to 255, in the greyscale picture) between any
 // two gem colours at rest, so that the colours tell apart without seeing colour.
@@ -59,8 +59,10 @@ void CheckBrightnessSteps(const Picture& sheet) {
 void WriteGems(Output& output) {
   const Picture sheet =
       DrawSheet(kFrames, kBands, gems::kCell, gems::kCell, [](cairo_t* cr, int frame, int band) {
-        if (frame < kFirstBurstFrame) gems::DrawPiece(cr, band);
-        else gems::DrawBurst(cr, band, frame - kFirstBurstFrame);
+        if (frame < kFirstBurstFrame)
+          gems::DrawPiece(cr, band);
+        else
+          gems::DrawBurst(cr, band, frame - kFirstBurstFrame);
       });
   const Picture mask = SharedMask(sheet, kBands, "gems");
   CheckMask(mask, 15, 15, true, "gems");

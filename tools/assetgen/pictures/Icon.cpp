@@ -54,18 +54,20 @@ GemShape ShapeFor(int size) {
   const double top = plain ? 0.25 : 0.28;
   const double girdleY = plain ? 0.44 : 0.45;
   const double side = plain ? 0.09 : 0.13;
-  return GemShape{snap(0.33, top),
-                  snap(0.67, top),
-                  {snap(side, girdleY), snap(0.37, girdleY), snap(0.63, girdleY),
-                   snap(1.0 - side, girdleY)},
-                  snap(0.5, plain ? 0.88 : 0.86)};
+  return GemShape{
+      snap(0.33, top),
+      snap(0.67, top),
+      {snap(side, girdleY), snap(0.37, girdleY), snap(0.63, girdleY), snap(1.0 - side, girdleY)},
+      snap(0.5, plain ? 0.88 : 0.86)};
 }
 
 void Polygon(cairo_t* cr, std::initializer_list<Point> points) {
   bool first = true;
   for (const Point& p : points) {
-    if (first) cairo_move_to(cr, p.x, p.y);
-    else cairo_line_to(cr, p.x, p.y);
+    if (first)
+      cairo_move_to(cr, p.x, p.y);
+    else
+      cairo_line_to(cr, p.x, p.y);
     first = false;
   }
   cairo_close_path(cr);
@@ -103,9 +105,8 @@ void DrawTile(cairo_t* cr, int size, Detail detail) {
   if (detail == Detail::Plain) {
     SetSource(cr, style::kDusk);
   } else {
-    cairo_pattern_t* ground =
-        cairo_pattern_create_radial(size * 0.4, size * 0.35, size * 0.05, size * 0.5,
-                                    size * 0.5, size * 0.75);
+    cairo_pattern_t* ground = cairo_pattern_create_radial(size * 0.4, size * 0.35, size * 0.05,
+                                                          size * 0.5, size * 0.5, size * 0.75);
     cairo_pattern_add_color_stop_rgb(ground, 0.0, style::kTwilight.r, style::kTwilight.g,
                                      style::kTwilight.b);
     cairo_pattern_add_color_stop_rgb(ground, 1.0, style::kNight.r, style::kNight.g,
@@ -149,8 +150,8 @@ void DrawFacets(cairo_t* cr, const GemShape& g, int size, Detail detail) {
     const Colour tone = Lit(kRuby, kFacetLight[facet]);
     if (detail == Detail::Full) {
       // Each facet brighter toward the light.
-      cairo_pattern_t* fill = cairo_pattern_create_linear(g.girdle[0].x, g.tableLeft.y,
-                                                          g.girdle[3].x, g.culet.y);
+      cairo_pattern_t* fill =
+          cairo_pattern_create_linear(g.girdle[0].x, g.tableLeft.y, g.girdle[3].x, g.culet.y);
       const Colour lit = Lit(kRuby, kFacetLight[facet] * 1.15);
       const Colour shaded = Lit(kRuby, kFacetLight[facet] * 0.85);
       cairo_pattern_add_color_stop_rgb(fill, 0.0, lit.r, lit.g, lit.b);

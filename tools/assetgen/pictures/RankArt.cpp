@@ -11,12 +11,12 @@ namespace assetgen::ranks {
 
 namespace {
 
-constexpr const char* kTitles[kRankCount] = {"ARCHIMAGE", "MAGE",     "ENCHANTER", "KING",
-                                             "PRINCE",    "LORD",     "DUKE",      "KNIGHT",
-                                             "MERCHANT",  "CITIZEN",  "PEASANT"};
-constexpr const char* kFileNames[kRankCount] = {"Archimage", "Mage",     "Enchanter", "King",
-                                                "Prince",    "Lord",     "Duke",      "Knight",
-                                                "Merchant",  "Citizen",  "Peasant"};
+constexpr const char* kTitles[kRankCount] = {"ARCHIMAGE", "MAGE",    "ENCHANTER", "KING",
+                                             "PRINCE",    "LORD",    "DUKE",      "KNIGHT",
+                                             "MERCHANT",  "CITIZEN", "PEASANT"};
+constexpr const char* kFileNames[kRankCount] = {"Archimage", "Mage",    "Enchanter", "King",
+                                                "Prince",    "Lord",    "Duke",      "Knight",
+                                                "Merchant",  "Citizen", "Peasant"};
 
 // The badge: the medallion at the left, the title centred in the room to its right, all
 // titles at one size.
@@ -56,8 +56,10 @@ void Star(cairo_t* cr, double cx, double cy, int points, double outer, double in
   for (int i = 0; i < 2 * points; ++i) {
     const double r = i % 2 == 0 ? outer : inner;
     const double a = -M_PI / 2 + turn + i * M_PI / points;
-    if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    if (i == 0)
+      cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    else
+      cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
   }
   cairo_close_path(cr);
 }
@@ -133,8 +135,8 @@ void EmblemPath(cairo_t* cr, int rank, double cx, double cy, double s) {
       cairo_line_to(cr, cx + s * 0.48, cy - s * 0.52);
       cairo_curve_to(cr, cx + s * 0.48, cy + s * 0.1, cx + s * 0.22, cy + s * 0.42, cx,
                      cy + s * 0.64);
-      cairo_curve_to(cr, cx - s * 0.22, cy + s * 0.42, cx - s * 0.48, cy + s * 0.1,
-                     cx - s * 0.48, cy - s * 0.52);
+      cairo_curve_to(cr, cx - s * 0.22, cy + s * 0.42, cx - s * 0.48, cy + s * 0.1, cx - s * 0.48,
+                     cy - s * 0.52);
       cairo_close_path(cr);
       cairo_move_to(cr, cx - s * 0.36, cy + s * 0.06);
       cairo_line_to(cr, cx, cy - s * 0.26);
@@ -242,8 +244,8 @@ void DrawRimOrnament(cairo_t* cr, int rank, double cx, double cy, double radius)
     const int beads = rank <= 3 ? 16 : 12;
     for (int i = 0; i < beads; ++i) {
       const double a = 2 * M_PI * i / beads;
-      cairo_arc(cr, cx + band * std::cos(a), cy + band * std::sin(a),
-                std::max(0.7, radius * 0.055), 0, 2 * M_PI);
+      cairo_arc(cr, cx + band * std::cos(a), cy + band * std::sin(a), std::max(0.7, radius * 0.055),
+                0, 2 * M_PI);
       SetSource(cr, Colour::Hex(0xFFFFFF, rank <= 5 ? 0.95 : 0.75));
       cairo_fill(cr);
     }
@@ -270,8 +272,8 @@ void DrawRosette(cairo_t* cr, int rank, double cx, double cy, double radius) {
   if (rank > 5) return;
   const int points = rank <= 3 ? 16 : 12;
   Star(cr, cx, cy, points, radius * 1.12, radius * 0.95);
-  cairo_pattern_t* gold = cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius,
-                                                      cy + radius);
+  cairo_pattern_t* gold =
+      cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius, cy + radius);
   cairo_pattern_add_color_stop_rgb(gold, 0.0, style::kGoldLight.r, style::kGoldLight.g,
                                    style::kGoldLight.b);
   cairo_pattern_add_color_stop_rgb(gold, 1.0, style::kGoldDark.r, style::kGoldDark.g,
@@ -321,8 +323,8 @@ void DrawMedallion(cairo_t* cr, int rank, double cx, double cy, double radius) {
   cairo_arc(cr, cx + 1, cy + 2, radius, 0, 2 * M_PI);
   SetSource(cr, Colour{0, 0, 0, 0.45});
   cairo_fill(cr);
-  cairo_pattern_t* rim = cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius,
-                                                     cy + radius);
+  cairo_pattern_t* rim =
+      cairo_pattern_create_linear(cx - radius, cy - radius, cx + radius, cy + radius);
   cairo_pattern_add_color_stop_rgb(rim, 0.0, metal.light.r, metal.light.g, metal.light.b);
   cairo_pattern_add_color_stop_rgb(rim, 0.5, metal.mid.r, metal.mid.g, metal.mid.b);
   cairo_pattern_add_color_stop_rgb(rim, 1.0, metal.dark.r, metal.dark.g, metal.dark.b);
@@ -332,8 +334,8 @@ void DrawMedallion(cairo_t* cr, int rank, double cx, double cy, double radius) {
   cairo_pattern_destroy(rim);
   const double face = radius * 0.8;
   const Colour lit = metal.mid.Shade(1.25);
-  cairo_pattern_t* inner = cairo_pattern_create_radial(cx - face * 0.3, cy - face * 0.3, 1, cx, cy,
-                                                       face);
+  cairo_pattern_t* inner =
+      cairo_pattern_create_radial(cx - face * 0.3, cy - face * 0.3, 1, cx, cy, face);
   cairo_pattern_add_color_stop_rgb(inner, 0.0, lit.r, lit.g, lit.b);
   cairo_pattern_add_color_stop_rgb(inner, 1.0, metal.dark.r, metal.dark.g, metal.dark.b);
   cairo_arc(cr, cx, cy, face, 0, 2 * M_PI);
@@ -363,8 +365,8 @@ void CheckBadgeTitles(cairo_t* cr) {
   const style::TextStyle title = BadgeTitleStyle();
   const double room = kBadgeTitleRight - kBadgeTitleLeft;
   for (int rank = 1; rank <= kRankCount; ++rank) {
-    const double width = style::TextWidth(cr, Title(rank), title.font, title.size) +
-                         title.edgeWidth + title.shadow;
+    const double width =
+        style::TextWidth(cr, Title(rank), title.font, title.size) + title.edgeWidth + title.shadow;
     if (width > room) {
       Fail(std::string("ranks: the title ") + Title(rank) + " is " + std::to_string(width) +
            " pixels wide, its badge has room for " + std::to_string(room));

@@ -44,8 +44,7 @@ void CheckAnnouncementTitles(cairo_t* cr) {
                          title.edgeWidth + title.shadow;
     if (width > kTitleRoom) {
       Fail(std::string("ranks: the announcement's title ") + ranks::Title(rank) + " is " +
-           std::to_string(width) + " pixels wide, it has room for " +
-           std::to_string(kTitleRoom));
+           std::to_string(width) + " pixels wide, it has room for " + std::to_string(kTitleRoom));
     }
   }
 }
@@ -102,10 +101,9 @@ void WriteRanks(Output& output) {
   }
   // The button's ground is the same in every announcement, so one rank serves for the crops.
   for (style::ButtonLook look : {style::ButtonLook::Lit, style::ButtonLook::Pressed}) {
-    const Picture crop = Announcement(1, look).Crop(static_cast<int>(kOk.x),
-                                                    static_cast<int>(kOk.y),
-                                                    static_cast<int>(kOk.w),
-                                                    static_cast<int>(kOk.h));
+    const Picture crop =
+        Announcement(1, look).Crop(static_cast<int>(kOk.x), static_cast<int>(kOk.y),
+                                   static_cast<int>(kOk.w), static_cast<int>(kOk.h));
     output.Jpeg(look == style::ButtonLook::Lit ? "Images\\Rank\\OkL.jpg" : "Images\\Rank\\OkP.jpg",
                 crop);
   }

@@ -30,10 +30,9 @@ gems::GemLight HoverLight(int frame) {
 }
 
 void WriteRuneMove(Output& output) {
-  const Picture sheet =
-      DrawSheet(kFrames, kBands, gems::kCell, gems::kCell, [](cairo_t* cr, int frame, int band) {
-        gems::DrawPiece(cr, band, HoverLight(frame));
-      });
+  const Picture sheet = DrawSheet(
+      kFrames, kBands, gems::kCell, gems::kCell,
+      [](cairo_t* cr, int frame, int band) { gems::DrawPiece(cr, band, HoverLight(frame)); });
   const Picture mask = SharedMask(sheet, kBands, "highlighted gems");
   CheckMask(mask, 15, 15, true, "highlighted gems");
   output.Bmp("Images\\Diamond\\RuneMove.bmp", sheet);

@@ -20,9 +20,7 @@ void AddStop(cairo_pattern_t* pattern, double offset, const Colour& c) {
 }
 
 // The cap on top of the orb and the hook (the bomb's fuse) that leads to the spark.
-void CapPath(cairo_t* cr) {
-  style::RoundedRectPath(cr, style::Rect{11.5, 3.5, 7.0, 4.5}, 1.2);
-}
+void CapPath(cairo_t* cr) { style::RoundedRectPath(cr, style::Rect{11.5, 3.5, 7.0, 4.5}, 1.2); }
 void HookPath(cairo_t* cr) {
   cairo_move_to(cr, 15.5, 4.0);
   cairo_curve_to(cr, 16.5, 1.5, 20.0, 2.0, kSparkX - 0.5, kSparkY);
@@ -38,8 +36,10 @@ void SparkPath(cairo_t* cr, int frame) {
     const double angle = turn + i * M_PI / 4.0;
     const double x = kSparkX + length * std::cos(angle);
     const double y = kSparkY + length * std::sin(angle);
-    if (i == 0) cairo_move_to(cr, x, y);
-    else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
 }
@@ -49,8 +49,8 @@ void DrawOrb(cairo_t* cr, int band, int frame, bool lit) {
   const Colour body = bomb ? Colour::Hex(0x565E7A) : style::kGemColours[band];
   const Colour base = body.Shade(lit ? 1.08 : 1.0);
   // Glassy (or iron) sphere lit from the top left.
-  cairo_pattern_t* sphere = cairo_pattern_create_radial(kOrbX - 4, kOrbY - 5, 1.0, kOrbX, kOrbY,
-                                                        kOrbRadius);
+  cairo_pattern_t* sphere =
+      cairo_pattern_create_radial(kOrbX - 4, kOrbY - 5, 1.0, kOrbX, kOrbY, kOrbRadius);
   AddStop(sphere, 0.0, base.Shade(bomb ? 2.2 : 1.6));
   AddStop(sphere, 0.55, base);
   AddStop(sphere, 1.0, base.Shade(0.4));
@@ -112,8 +112,8 @@ void DrawOrb(cairo_t* cr, int band, int frame, bool lit) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
     gems::SymbolPath(cr, band, kOrbX, kOrbY, 12.0);
-    SetSource(cr, dark ? body.Shade(lit ? 0.45 : 0.3)
-                       : body.Shade(1.6).Mix(white, lit ? 0.85 : 0.6));
+    SetSource(cr,
+              dark ? body.Shade(lit ? 0.45 : 0.3) : body.Shade(1.6).Mix(white, lit ? 0.85 : 0.6));
     cairo_fill(cr);
     for (int i = 0; i < 3; ++i) {
       const double angle = 2.0 * M_PI * (frame / static_cast<double>(kSparkleFrames) + i / 3.0);
@@ -129,8 +129,8 @@ void DrawOrb(cairo_t* cr, int band, int frame, bool lit) {
     }
   }
   // Glare.
-  cairo_pattern_t* glare = cairo_pattern_create_radial(kOrbX - 4.5, kOrbY - 5.5, 0, kOrbX - 4.5,
-                                                       kOrbY - 5.5, 4.0);
+  cairo_pattern_t* glare =
+      cairo_pattern_create_radial(kOrbX - 4.5, kOrbY - 5.5, 0, kOrbX - 4.5, kOrbY - 5.5, 4.0);
   AddStop(glare, 0.0, Colour{1, 1, 1, 0.9});
   AddStop(glare, 1.0, Colour{1, 1, 1, 0.0});
   cairo_set_source(cr, glare);

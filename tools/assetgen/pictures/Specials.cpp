@@ -16,12 +16,10 @@ using specials::kBands;
 using specials::kSparkleFrames;
 
 void WriteSpecials(Output& output) {
-  const Picture sheet = DrawSheet(2 * kSparkleFrames, kBands, gems::kCell, gems::kCell,
-                                  [](cairo_t* cr, int frame, int band) {
-                                    specials::DrawSpecialPiece(cr, band,
-                                                               frame % kSparkleFrames,
-                                                               frame >= kSparkleFrames);
-                                  });
+  const Picture sheet = DrawSheet(
+      2 * kSparkleFrames, kBands, gems::kCell, gems::kCell, [](cairo_t* cr, int frame, int band) {
+        specials::DrawSpecialPiece(cr, band, frame % kSparkleFrames, frame >= kSparkleFrames);
+      });
   // Rest and highlighted frames share the mask's sparkle outlines.
   const Picture rest = sheet.Crop(0, 0, kSparkleFrames * gems::kCell, sheet.Height());
   const Picture lit =

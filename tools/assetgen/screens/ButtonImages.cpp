@@ -14,8 +14,8 @@ style::Rect Inset(const Box& box, double margin) {
   return style::Rect{box.x + margin, box.y + margin, box.w - 2 * margin, box.h - 2 * margin};
 }
 
-Picture ComposeScreen(const Picture& ground, const std::vector<ScreenButton>& buttons,
-                      int changed, ButtonLook look) {
+Picture ComposeScreen(const Picture& ground, const std::vector<ScreenButton>& buttons, int changed,
+                      ButtonLook look) {
   Picture screen = ground;
   Context cr = screen.Draw();
   for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
@@ -58,8 +58,8 @@ void WriteButtonImages(Output& output, const Picture& ground,
       if (path->empty()) continue;
       const Picture screen = ComposeScreen(ground, buttons, i, look);
       CheckChangeInside(normal, screen, button.image, *path);
-      output.Jpeg(*path, screen.Crop(button.image.x, button.image.y, button.image.w,
-                                     button.image.h));
+      output.Jpeg(*path,
+                  screen.Crop(button.image.x, button.image.y, button.image.w, button.image.h));
     }
   }
 }

@@ -54,7 +54,6 @@ void WriteButtonImages(Output& output, const Picture& ground,
                        const std::vector<ScreenButton>& buttons);
 
 // Ends the program unless a and b, two pictures of one size, differ only inside box.
-void CheckChangeInside(const Picture& a, const Picture& b, const Box& box,
-                       const std::string& name);
+void CheckChangeInside(const Picture& a, const Picture& b, const Box& box, const std::string& name);
 
 }  // namespace assetgen::screens

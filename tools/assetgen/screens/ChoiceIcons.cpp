@@ -17,8 +17,10 @@ void StarPath(cairo_t* cr, double cx, double cy, double radius) {
     const double r = i % 2 == 0 ? radius : radius * 0.45;
     const double x = cx + r * std::cos(angle);
     const double y = cy + r * std::sin(angle);
-    if (i == 0) cairo_move_to(cr, x, y);
-    else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
 }

@@ -36,8 +36,14 @@ struct DialogText {
 };
 
 const DialogText kDialogs[] = {
-    {"Images\\Warnings\\NewGame.jpg", "New game", {"Leave this game and go back", "to the main menu?"}, false},
-    {"Images\\Warnings\\RemovePlayer.jpg", "Delete player", {"Delete the chosen player", "and all of their progress?"}, false},
+    {"Images\\Warnings\\NewGame.jpg",
+     "New game",
+     {"Leave this game and go back", "to the main menu?"},
+     false},
+    {"Images\\Warnings\\RemovePlayer.jpg",
+     "Delete player",
+     {"Delete the chosen player", "and all of their progress?"},
+     false},
     {"Images\\Warnings\\Quit.jpg", "Quit", {"Do you really want", "to quit Quellmar?"}, false},
     {"Images\\Warnings\\NewPlayer.jpg", "New player", {"Type your name:"}, true},
 };

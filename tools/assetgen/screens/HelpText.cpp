@@ -145,8 +145,8 @@ void GroupTable(HelpWriter& help, cairo_t* cr) {
     const double y = help.Y();
     const int shown = std::min(row.size, 10);
     DrawGemRow(cr, row.band, shown, kMargin + 8.0, y, 18.0);
-    const std::string points = std::to_string(row.size) + " gems:  " +
-                               std::to_string(row.size * row.size) + " points";
+    const std::string points =
+        std::to_string(row.size) + " gems:  " + std::to_string(row.size * row.size) + " points";
     DrawBody(cr, kMargin + 8.0 + 10 * 18.0 + 16.0, y + 14.0, points, Align::Left, kBodySize,
              kBodyFont);
     help.Skip(22.0);
@@ -157,10 +157,10 @@ void GroupTable(HelpWriter& help, cairo_t* cr) {
 void RankTable(HelpWriter& help, cairo_t* cr) {
   static constexpr const char* kAction[ranks::kRankCount] = {
       "125 000", "75 000", "50 000", "25 000", "15 000", "8 000",
-      "5 000", "3 000", "2 000", "1 000", "below"};
+      "5 000",   "3 000",  "2 000",  "1 000",  "below"};
   static constexpr const char* kPuzzle[ranks::kRankCount] = {
       "150 000", "100 000", "65 000", "40 000", "25 000", "15 000",
-      "10 000", "6 000", "4 000", "2 000", "below"};
+      "10 000",  "6 000",   "4 000",  "2 000",  "below"};
   const double nameX = kMargin + 8.0 + kRankBadgeWidth + 12.0;
   const double actionX = 330.0;
   const double puzzleX = kHelpTextWidth - kMargin - 8.0;
@@ -174,8 +174,7 @@ void RankTable(HelpWriter& help, cairo_t* cr) {
     cairo_set_source_surface(cr, badge.Surface(), kMargin + 8.0, y);
     cairo_paint(cr);
     cairo_restore(cr);
-    DrawBody(cr, nameX, y + 16.0, ranks::FileName(rank), Align::Left, kBodySize,
-             Font::SerifBold);
+    DrawBody(cr, nameX, y + 16.0, ranks::FileName(rank), Align::Left, kBodySize, Font::SerifBold);
     DrawBody(cr, actionX, y + 16.0, kAction[rank - 1], Align::Right, kBodySize, kBodyFont);
     DrawBody(cr, puzzleX, y + 16.0, kPuzzle[rank - 1], Align::Right, kBodySize, kBodyFont);
     help.Skip(25.0);
@@ -268,18 +267,16 @@ Picture DrawHelpText() {
                    "of that colour leaves the board: one point for each.",
                    [cr](double x, double y) { DrawSpecial(cr, 4, x, y + 2, 34); });
 
-  help.Illustrated(iconBox, iconBox,
-                   "An area bomb blasts the square of 9 by 9 cells around it, stones included: "
-                   "one point for every piece.",
-                   [cr](double x, double y) {
-                     DrawSpecial(cr, specials::kBombBand, x, y + 2, 34);
-                   });
+  help.Illustrated(
+      iconBox, iconBox,
+      "An area bomb blasts the square of 9 by 9 cells around it, stones included: "
+      "one point for every piece.",
+      [cr](double x, double y) { DrawSpecial(cr, specials::kBombBand, x, y + 2, 34); });
   help.Paragraph(
       "A colour remover or a bomb that is pushed into the top two rows goes off by itself.");
 
   help.Heading("Board cleared");
-  help.Illustrated(iconBox, iconBox,
-                   "Empty the whole board, and a bonus of 5000 points flies in.",
+  help.Illustrated(iconBox, iconBox, "Empty the whole board, and a bonus of 5000 points flies in.",
                    [cr](double x, double y) {
                      DrawGem(cr, 2, x, y, 20);
                      DrawGem(cr, 0, x + 16, y + 8, 20);

@@ -63,9 +63,8 @@ void DrawChoiceTile(cairo_t* cr, const Box& image, ChoiceIcon icon, const std::s
     cairo_save(cr);
     style::RoundedRectPath(cr, tile, radius);
     cairo_clip(cr);
-    cairo_pattern_t* glow = cairo_pattern_create_radial(tile.x + tile.w / 2, tile.y + tile.h,
-                                                        2, tile.x + tile.w / 2,
-                                                        tile.y + tile.h, tile.h);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(
+        tile.x + tile.w / 2, tile.y + tile.h, 2, tile.x + tile.w / 2, tile.y + tile.h, tile.h);
     AddStop(glow, 0.0, style::kGold.WithAlpha(0.45));
     AddStop(glow, 1.0, style::kGold.WithAlpha(0.0));
     cairo_set_source(cr, glow);
@@ -73,15 +72,14 @@ void DrawChoiceTile(cairo_t* cr, const Box& image, ChoiceIcon icon, const std::s
     cairo_pattern_destroy(glow);
     cairo_restore(cr);
   } else {
-    style::RoundedRectPath(cr, Rect{tile.x + 3, tile.y + 2, tile.w - 6, tile.h * 0.42},
-                           radius - 3);
+    style::RoundedRectPath(cr, Rect{tile.x + 3, tile.y + 2, tile.w - 6, tile.h * 0.42}, radius - 3);
     SetSource(cr, Colour{1, 1, 1, 0.1});
     cairo_fill(cr);
   }
   // Rim: thin gold normally, thick and bright when chosen.
   style::RoundedRectPath(cr, tile, radius);
-  cairo_pattern_t* rim = cairo_pattern_create_linear(tile.x, tile.y, tile.x + tile.w * 0.4,
-                                                     tile.y + tile.h);
+  cairo_pattern_t* rim =
+      cairo_pattern_create_linear(tile.x, tile.y, tile.x + tile.w * 0.4, tile.y + tile.h);
   const bool chosen = look == ButtonLook::Pressed;
   AddStop(rim, 0.0, chosen ? Colour::Hex(0xFFFFFF) : style::kGoldLight);
   AddStop(rim, 0.45, chosen ? style::kGoldLight : style::kGold);
@@ -151,8 +149,7 @@ std::vector<ScreenButton> MenuButtons() {
   for (const Choice& choice : kChoices) {
     const std::string name = choice.name;
     const Choice copy = choice;
-    buttons.push_back(ScreenButton{choice.image, MenuPath(name + "L.jpg"),
-                                   MenuPath(name + "S.jpg"),
+    buttons.push_back(ScreenButton{choice.image, MenuPath(name + "L.jpg"), MenuPath(name + "S.jpg"),
                                    [copy](cairo_t* cr, ButtonLook look) {
                                      DrawChoiceTile(cr, copy.image, copy.icon, copy.label, look);
                                    }});

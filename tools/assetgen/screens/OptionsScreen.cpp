@@ -74,8 +74,8 @@ void DrawSlider(cairo_t* cr, double top, const char* name) {
 
 // One label size for all five labels the option buttons show.
 double OptionLabelSize() {
-  return CommonLabelSize({"Top scores", "Credits", "OK", "Full screen", "Window mode"},
-                         kFaceWidth, kFaceHeight, 18.0);
+  return CommonLabelSize({"Top scores", "Credits", "OK", "Full screen", "Window mode"}, kFaceWidth,
+                         kFaceHeight, 18.0);
 }
 
 std::vector<ScreenButton> OptionButtons() {

@@ -31,8 +31,7 @@ constexpr int kBarGap = 2;      // between the halves
 
 // The plate that names the mode of the game that ended.
 void DrawModeLabel(cairo_t* cr, const char* mode) {
-  const Rect plate{kModeLabel.x + 3.0, kModeLabel.y + 2.0, kModeLabel.w - 6.0,
-                   kModeLabel.h - 4.0};
+  const Rect plate{kModeLabel.x + 3.0, kModeLabel.y + 2.0, kModeLabel.w - 6.0, kModeLabel.h - 4.0};
   style::RoundedRectPath(cr, plate, 8.0);
   cairo_pattern_t* face = cairo_pattern_create_linear(0, plate.y, 0, plate.y + plate.h);
   AddStop(face, 0.0, style::kTwilight);
@@ -130,8 +129,7 @@ Picture DrawResultBar() {
   // Gold for a completed game, ember red for a lost one.
   // Deep enough that the game's light letters stay clear on them.
   DrawBarPiece(context.get(), 0, style::kGold, style::kGoldDark);
-  DrawBarPiece(context.get(), kBarPiece + kBarGap, Colour::Hex(0xD86040),
-               Colour::Hex(0x7A1E14));
+  DrawBarPiece(context.get(), kBarPiece + kBarGap, Colour::Hex(0xD86040), Colour::Hex(0x7A1E14));
   return bar;
 }
 

@@ -158,8 +158,8 @@ void DrawTitleFlourishes(cairo_t* cr, double cx, double baselineY, double titleW
   cairo_restore(cr);
 }
 
-void DrawScreenTitle(cairo_t* cr, double cx, double baselineY, std::string_view text,
-                     double size, double flourishLength) {
+void DrawScreenTitle(cairo_t* cr, double cx, double baselineY, std::string_view text, double size,
+                     double flourishLength) {
   DrawTitle(cr, cx, baselineY, text, size);
   DrawTitleFlourishes(cr, cx, baselineY, style::TextWidth(cr, text, style::Font::SerifBold, size),
                       flourishLength);
@@ -217,9 +217,8 @@ void DrawGroove(cairo_t* cr, const Rect& rect) {
   const double thickness = vertical ? rect.w : rect.h;
   cairo_save(cr);
   style::RoundedRectPath(cr, rect, thickness / 2.0);
-  cairo_pattern_t* ground =
-      vertical ? cairo_pattern_create_linear(rect.x, 0, rect.x + rect.w, 0)
-               : cairo_pattern_create_linear(0, rect.y, 0, rect.y + rect.h);
+  cairo_pattern_t* ground = vertical ? cairo_pattern_create_linear(rect.x, 0, rect.x + rect.w, 0)
+                                     : cairo_pattern_create_linear(0, rect.y, 0, rect.y + rect.h);
   AddStop(ground, 0.0, Colour{0, 0, 0, 0.85});
   AddStop(ground, 0.5, style::kNight.Shade(0.9));
   AddStop(ground, 1.0, style::kDusk.Shade(0.8));
@@ -282,8 +281,8 @@ double LabelRoom(double width, double height) { return width - 6.0 - height * 0.
 
 }  // namespace
 
-double CommonLabelSize(const std::vector<std::string_view>& labels, double width,
-                       double height, double maxSize) {
+double CommonLabelSize(const std::vector<std::string_view>& labels, double width, double height,
+                       double maxSize) {
   Picture scratch(1, 1);
   Context cr = scratch.Draw();
   double size = maxSize;

@@ -33,8 +33,8 @@ void DrawTitleFlourishes(cairo_t* cr, double cx, double baselineY, double titleW
                          double length);
 
 // A screen's title with flourishes of length either side.
-void DrawScreenTitle(cairo_t* cr, double cx, double baselineY, std::string_view text,
-                     double size, double flourishLength);
+void DrawScreenTitle(cairo_t* cr, double cx, double baselineY, std::string_view text, double size,
+                     double flourishLength);
 
 // A small heading in gold (list headers, slider names, group captions).
 void DrawCaption(cairo_t* cr, double x, double baselineY, std::string_view text,
@@ -61,8 +61,8 @@ void DrawGem(cairo_t* cr, int band, double x, double y, double size);
 
 // The size at which every label of a set of buttons width x height fits, up to maxSize: one
 // size for all the buttons of a screen.
-double CommonLabelSize(const std::vector<std::string_view>& labels, double width,
-                       double height, double maxSize);
+double CommonLabelSize(const std::vector<std::string_view>& labels, double width, double height,
+                       double maxSize);
 
 // A labelled button of the common style filling box, its label at size or smaller where it
 // would not fit.

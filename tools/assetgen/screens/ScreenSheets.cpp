@@ -35,7 +35,8 @@ struct GameButton {
 
 // The game's button table; border buttons 11 to 13 belong to the game screens.
 const GameButton kButtons[] = {
-    {255, 285, 384, 351, "Images\\Menu\\ChoosePlayerL.jpg", "Images\\Menu\\ChoosePlayerP.jpg", 129, 66},
+    {255, 285, 384, 351, "Images\\Menu\\ChoosePlayerL.jpg", "Images\\Menu\\ChoosePlayerP.jpg", 129,
+     66},
     {21, 115, 101, 185, "Images\\Menu\\ActionL.jpg", "Images\\Menu\\ActionS.jpg", 80, 70},
     {121, 115, 201, 185, "Images\\Menu\\StrategyL.jpg", "Images\\Menu\\StrategyS.jpg", 80, 70},
     {220, 115, 300, 185, "Images\\Menu\\PuzzleL.jpg", "Images\\Menu\\PuzzleS.jpg", 80, 70},
@@ -53,19 +54,27 @@ const GameButton kButtons[] = {
     {573, 59, 613, 93, "Images\\Help\\ArrowUpL.jpg", "Images\\Help\\ArrowUpP.jpg", 40, 34},
     {573, 378, 613, 412, "Images\\Help\\ArrowDownL.jpg", "Images\\Help\\ArrowDownP.jpg", 40, 34},
     {227, 391, 411, 460, "Images\\ChoosePlayer\\OkL.jpg", "Images\\ChoosePlayer\\OkP.jpg", 184, 69},
-    {396, 347, 580, 416, "Images\\ChoosePlayer\\NewPlayerL.jpg", "Images\\ChoosePlayer\\NewPlayerP.jpg", 184, 69},
-    {61, 347, 245, 416, "Images\\ChoosePlayer\\DeletePlayerL.jpg", "Images\\ChoosePlayer\\DeletePlayerP.jpg", 184, 69},
-    {432, 77, 472, 111, "Images\\ChoosePlayer\\ArrowUpL.jpg", "Images\\ChoosePlayer\\ArrowUpP.jpg", 40, 34},
-    {432, 285, 472, 319, "Images\\ChoosePlayer\\ArrowDownL.jpg", "Images\\ChoosePlayer\\ArrowDownP.jpg", 40, 34},
+    {396, 347, 580, 416, "Images\\ChoosePlayer\\NewPlayerL.jpg",
+     "Images\\ChoosePlayer\\NewPlayerP.jpg", 184, 69},
+    {61, 347, 245, 416, "Images\\ChoosePlayer\\DeletePlayerL.jpg",
+     "Images\\ChoosePlayer\\DeletePlayerP.jpg", 184, 69},
+    {432, 77, 472, 111, "Images\\ChoosePlayer\\ArrowUpL.jpg", "Images\\ChoosePlayer\\ArrowUpP.jpg",
+     40, 34},
+    {432, 285, 472, 319, "Images\\ChoosePlayer\\ArrowDownL.jpg",
+     "Images\\ChoosePlayer\\ArrowDownP.jpg", 40, 34},
     {221, 292, 282, 338, "Images\\Warnings\\YesL.jpg", "Images\\Warnings\\YesP.jpg", 61, 46},
     {358, 292, 419, 338, "Images\\Warnings\\NoL.jpg", "Images\\Warnings\\NoP.jpg", 61, 46},
-    {78, 307, 225, 371, "Images\\Options\\TopScoresL.jpg", "Images\\Options\\TopScoresP.jpg", 147, 64},
+    {78, 307, 225, 371, "Images\\Options\\TopScoresL.jpg", "Images\\Options\\TopScoresP.jpg", 147,
+     64},
     {415, 307, 562, 371, "Images\\Options\\CreditsL.jpg", "Images\\Options\\CreditsP.jpg", 147, 64},
     {244, 405, 391, 469, "Images\\Options\\OkL.jpg", "Images\\Options\\OkP.jpg", 147, 64},
-    {244, 343, 391, 407, "Images\\Options\\FullScreenL.jpg", "Images\\Options\\FullScreenP.jpg", 147, 64},
+    {244, 343, 391, 407, "Images\\Options\\FullScreenL.jpg", "Images\\Options\\FullScreenP.jpg",
+     147, 64},
     {236, 434, 399, 464, "Images\\TopScores\\BackL.jpg", "Images\\TopScores\\BackP.jpg", 163, 30},
-    {108, 433, 275, 466, "Images\\GameOver\\MainMenuL.jpg", "Images\\GameOver\\MainMenuP.jpg", 167, 33},
-    {375, 433, 542, 466, "Images\\GameOver\\PlayAgainL.jpg", "Images\\GameOver\\PlayAgainP.jpg", 167, 33},
+    {108, 433, 275, 466, "Images\\GameOver\\MainMenuL.jpg", "Images\\GameOver\\MainMenuP.jpg", 167,
+     33},
+    {375, 433, 542, 466, "Images\\GameOver\\PlayAgainL.jpg", "Images\\GameOver\\PlayAgainP.jpg",
+     167, 33},
     {240, 434, 407, 467, "Images\\Credits\\OkL.jpg", "Images\\Credits\\OkP.jpg", 167, 33},
 };
 
@@ -91,11 +100,16 @@ struct RankRow {
 };
 
 const RankRow kRanks[] = {
-    {"ARCHIMAGE", "Archimage", 125000, 150000}, {"MAGE", "Mage", 75000, 100000},
-    {"ENCHANTER", "Enchanter", 50000, 65000},   {"KING", "King", 25000, 40000},
-    {"PRINCE", "Prince", 15000, 25000},         {"LORD", "Lord", 8000, 15000},
-    {"DUKE", "Duke", 5000, 10000},              {"KNIGHT", "Knight", 3000, 6000},
-    {"MERCHANT", "Merchant", 2000, 4000},       {"CITIZEN", "Citizen", 1000, 2000},
+    {"ARCHIMAGE", "Archimage", 125000, 150000},
+    {"MAGE", "Mage", 75000, 100000},
+    {"ENCHANTER", "Enchanter", 50000, 65000},
+    {"KING", "King", 25000, 40000},
+    {"PRINCE", "Prince", 15000, 25000},
+    {"LORD", "Lord", 8000, 15000},
+    {"DUKE", "Duke", 5000, 10000},
+    {"KNIGHT", "Knight", 3000, 6000},
+    {"MERCHANT", "Merchant", 2000, 4000},
+    {"CITIZEN", "Citizen", 1000, 2000},
     {"PEASANT", "Peasant", 0, 0},
 };
 
@@ -128,21 +142,22 @@ class Composer {
     std::replace(relative.begin(), relative.end(), '\\', '/');
     const fs::path path = folder_ / relative;
     Plane plane;
-    if (fs::exists(path)) plane = view::LoadPlane(path, frame_.GetDepth());
-    else missing_.push_back(gamePath);
+    if (fs::exists(path))
+      plane = view::LoadPlane(path, frame_.GetDepth());
+    else
+      missing_.push_back(gamePath);
     return planes_.emplace(gamePath, std::move(plane)).first->second;
   }
   bool Has(const std::string& gamePath) { return Image(gamePath).width > 0; }
 
-  void Draw(int x, int y, const std::string& gamePath, int left, int top, int right,
-            int bottom, bool keyed = false) {
+  void Draw(int x, int y, const std::string& gamePath, int left, int top, int right, int bottom,
+            bool keyed = false) {
     frame_.DrawImage(x, y, Image(gamePath), left, top, right, bottom, keyed);
   }
   // The whole picture, or its first width x height pixels.
   void Draw(int x, int y, const std::string& gamePath, int width = 0, int height = 0) {
     const Plane& plane = Image(gamePath);
-    Draw(x, y, gamePath, 0, 0, width > 0 ? width : plane.width,
-         height > 0 ? height : plane.height);
+    Draw(x, y, gamePath, 0, 0, width > 0 ? width : plane.width, height > 0 ? height : plane.height);
   }
   void DrawButton(int index, int state) {
     const GameButton& b = kButtons[index];
@@ -167,10 +182,17 @@ class Composer {
       if (c < font::kFirstCode || c > font::kLastCode) continue;
       const font::GlyphColumns& glyph = font::Glyph(c);
       const int top = font::GlyphTop(c);
-      const Sprite sprite{&colour, &alpha, glyph.x, top, glyph.x, top, glyph.width,
+      const Sprite sprite{&colour,
+                          &alpha,
+                          glyph.x,
+                          top,
+                          glyph.x,
+                          top,
+                          glyph.width,
                           font::kRowHeight,
                           alpha.Alpha(font::kBlankX, font::kBlankY),
-                          alpha.Alpha(font::kReferenceX, font::kReferenceY), Skip::Blank};
+                          alpha.Alpha(font::kReferenceX, font::kReferenceY),
+                          Skip::Blank};
       frame_.DrawSprite(x + pen, y, sprite);
       pen += glyph.width + (tight ? -2 : 2);
     }
@@ -180,16 +202,17 @@ class Composer {
     if (!Has("Images\\Diamond\\1.bmp") || !Has("Images\\Diamond\\2.bmp")) return;
     const Plane& colour = Image("Images\\Diamond\\1.bmp");
     const Plane& alpha = Image("Images\\Diamond\\2.bmp");
-    frame_.DrawSprite(x, y, Sprite{&colour, &alpha, 0, 60, 0, 0, 30, 30, alpha.Alpha(1, 1),
-                                   alpha.Alpha(15, 15), Skip::Blank});
+    frame_.DrawSprite(x, y,
+                      Sprite{&colour, &alpha, 0, 60, 0, 0, 30, 30, alpha.Alpha(1, 1),
+                             alpha.Alpha(15, 15), Skip::Blank});
   }
   void DrawBombIcon(int x, int y, int kind, int sparkle) {
     if (!Has("Images\\Bomb\\1.bmp") || !Has("Images\\Bomb\\2.bmp")) return;
     const Plane& colour = Image("Images\\Bomb\\1.bmp");
     const Plane& alpha = Image("Images\\Bomb\\2.bmp");
-    frame_.DrawSprite(x, y, Sprite{&colour, &alpha, 30 * sparkle, 30 * kind, 30 * sparkle, 0,
-                                   30, 30, alpha.Alpha(1, 1), alpha.Alpha(15, 15),
-                                   Skip::ZeroAlpha});
+    frame_.DrawSprite(x, y,
+                      Sprite{&colour, &alpha, 30 * sparkle, 30 * kind, 30 * sparkle, 0, 30, 30,
+                             alpha.Alpha(1, 1), alpha.Alpha(15, 15), Skip::ZeroAlpha});
   }
   void DrawCredits(int offset) {
     if (!Has("Images\\Credits\\1.bmp") || !Has("Images\\Credits\\2.bmp")) return;
@@ -245,7 +268,8 @@ void LoadingScreen(Composer& c, int progress, bool fullScreen) {
   c.Draw(0, 0, "Images\\Start\\1.jpg", 0, 0, 640, 480);
   if (fullScreen) {
     const int n = std::min(progress, 99);
-    for (int i = 0; i <= n; ++i) c.Draw(220 + 2 * i, 447, "Images\\Start\\1.jpg", 220, 424, 222, 436);
+    for (int i = 0; i <= n; ++i)
+      c.Draw(220 + 2 * i, 447, "Images\\Start\\1.jpg", 220, 424, 222, 436);
   } else {
     // The single pixel (220, 424) stretched over the bar.
     const Plane& start = c.Image("Images\\Start\\1.jpg");
@@ -396,7 +420,8 @@ void Results(Composer& c, bool complete, int mode, const std::vector<ScoreEntry>
   const int x0 = complete ? 0 : 197;
   bool marked = false;
   for (int e = 1; e <= 10; ++e) {
-    const ScoreEntry entry = e <= static_cast<int>(table.size()) ? table[e - 1] : ScoreEntry{"", "0"};
+    const ScoreEntry entry =
+        e <= static_cast<int>(table.size()) ? table[e - 1] : ScoreEntry{"", "0"};
     const int y = 25 * (e - 1) + 134;
     const int rank = RankFromScore(std::stoi(entry.score), mode);
     ScoreRowTitle(c, rank, y);
@@ -461,16 +486,21 @@ void GameScreen(Composer& c) {
 
 // ---- Sample data ------------------------------------------------------------------------
 
-const std::vector<std::string> kPlayers = {"PLAYER", "ALICE", "WWWWWWWWWWW", "Margarethe",
-                                           "BOB", "jules", "ZED", "QUINN 2", "Lu"};
+const std::vector<std::string> kPlayers = {"PLAYER", "ALICE", "WWWWWWWWWWW", "Margarethe", "BOB",
+                                           "jules",  "ZED",   "QUINN 2",     "Lu"};
 
 std::vector<ScoreEntry> SampleTable(int mode) {
   const int puzzle = mode == 3 ? 2 : 1;
-  return {{"WWWWWWWWWWW", std::to_string(131072 * puzzle)}, {"ALICE", std::to_string(80210 * puzzle)},
-          {"PLAYER", std::to_string(51234 * puzzle)},      {"Margarethe", std::to_string(26000 * puzzle)},
-          {"BOB", std::to_string(15321 * puzzle)},         {"jules", std::to_string(8100 * puzzle)},
-          {"ZED", std::to_string(5012 * puzzle)},          {"QUINN 2", std::to_string(3999 * puzzle)},
-          {"Lu", std::to_string(2048 * puzzle)},           {"PLAYER", std::to_string(1000 * puzzle)}};
+  return {{"WWWWWWWWWWW", std::to_string(131072 * puzzle)},
+          {"ALICE", std::to_string(80210 * puzzle)},
+          {"PLAYER", std::to_string(51234 * puzzle)},
+          {"Margarethe", std::to_string(26000 * puzzle)},
+          {"BOB", std::to_string(15321 * puzzle)},
+          {"jules", std::to_string(8100 * puzzle)},
+          {"ZED", std::to_string(5012 * puzzle)},
+          {"QUINN 2", std::to_string(3999 * puzzle)},
+          {"Lu", std::to_string(2048 * puzzle)},
+          {"PLAYER", std::to_string(1000 * puzzle)}};
 }
 
 // ---- Pages -------------------------------------------------------------------------------
@@ -539,8 +569,10 @@ std::vector<Page> Pages() {
         [scroll](Composer& c) { HelpScreen(c, scroll, scroll / 7 + 102, Pointer{}, -1); });
   }
   for (int i = 14; i <= 16; ++i) {
-    add("help-lit-" + std::to_string(i), [i](Composer& c) { HelpScreen(c, 0, 102, Pointer::On(i), -1); });
-    add("help-pressed-" + std::to_string(i), [i](Composer& c) { HelpScreen(c, 0, 102, Pointer::On(i), i); });
+    add("help-lit-" + std::to_string(i),
+        [i](Composer& c) { HelpScreen(c, 0, 102, Pointer::On(i), -1); });
+    add("help-pressed-" + std::to_string(i),
+        [i](Composer& c) { HelpScreen(c, 0, 102, Pointer::On(i), i); });
   }
 
   add("players", [](Composer& c) { PlayerList(c, kPlayers, 1, 2, Pointer{}, -1); });
@@ -549,8 +581,10 @@ std::vector<Page> Pages() {
     PlayerList(c, {"PLAYER", "ALICE", "BOB"}, 1, 0, Pointer{}, -1);
   });
   for (int i = 17; i <= 21; ++i) {
-    add("players-lit-" + std::to_string(i), [i](Composer& c) { PlayerList(c, kPlayers, 1, 0, Pointer::On(i), -1); });
-    add("players-pressed-" + std::to_string(i), [i](Composer& c) { PlayerList(c, kPlayers, 1, 0, Pointer::On(i), i); });
+    add("players-lit-" + std::to_string(i),
+        [i](Composer& c) { PlayerList(c, kPlayers, 1, 0, Pointer::On(i), -1); });
+    add("players-pressed-" + std::to_string(i),
+        [i](Composer& c) { PlayerList(c, kPlayers, 1, 0, Pointer::On(i), i); });
   }
 
   auto playersBehind = [](Composer& c) { PlayerList(c, kPlayers, 1, 1, Pointer{}, -1); };
@@ -594,21 +628,31 @@ std::vector<Page> Pages() {
   add("options-window", [](Composer& c) { OptionsScreen(c, 100, 143, true, Pointer{}, -1); });
   add("options-full", [](Composer& c) { OptionsScreen(c, 0, 70, false, Pointer{}, -1); });
   for (int i = 24; i <= 27; ++i) {
-    add("options-lit-" + std::to_string(i), [i](Composer& c) { OptionsScreen(c, 100, 143, true, Pointer::On(i), -1); });
-    add("options-pressed-" + std::to_string(i), [i](Composer& c) { OptionsScreen(c, 100, 143, true, Pointer::On(i), i); });
+    add("options-lit-" + std::to_string(i),
+        [i](Composer& c) { OptionsScreen(c, 100, 143, true, Pointer::On(i), -1); });
+    add("options-pressed-" + std::to_string(i),
+        [i](Composer& c) { OptionsScreen(c, 100, 143, true, Pointer::On(i), i); });
   }
-  add("options-full-lit-27", [](Composer& c) { OptionsScreen(c, 0, 70, false, Pointer::On(27), -1); });
-  add("options-full-pressed-27", [](Composer& c) { OptionsScreen(c, 0, 70, false, Pointer::On(27), 27); });
-  add("options-full-lit-26", [](Composer& c) { OptionsScreen(c, 0, 70, false, Pointer::On(26), -1); });
+  add("options-full-lit-27",
+      [](Composer& c) { OptionsScreen(c, 0, 70, false, Pointer::On(27), -1); });
+  add("options-full-pressed-27",
+      [](Composer& c) { OptionsScreen(c, 0, 70, false, Pointer::On(27), 27); });
+  add("options-full-lit-26",
+      [](Composer& c) { OptionsScreen(c, 0, 70, false, Pointer::On(26), -1); });
 
   for (int tab = 1; tab <= 3; ++tab) {
-    add("topscores-" + std::to_string(tab), [tab](Composer& c) { TopScores(c, tab, SampleTable(tab), Pointer{}, false); });
+    add("topscores-" + std::to_string(tab),
+        [tab](Composer& c) { TopScores(c, tab, SampleTable(tab), Pointer{}, false); });
   }
   zoom("topscores-3-zoom", Zoom{20, 120, 300, 150, 3});
-  add("topscores-hover-puzzle", [](Composer& c) { TopScores(c, 1, SampleTable(1), Pointer{486, 70}, false); });
+  add("topscores-hover-puzzle", [](Composer& c) {
+    TopScores(c, 1, SampleTable(1), Pointer{486, 70}, false);
+  });
   add("topscores-empty", [](Composer& c) { TopScores(c, 2, {}, Pointer{}, false); });
-  add("topscores-lit-back", [](Composer& c) { TopScores(c, 1, SampleTable(1), Pointer::On(28), false); });
-  add("topscores-pressed-back", [](Composer& c) { TopScores(c, 1, SampleTable(1), Pointer::On(28), true); });
+  add("topscores-lit-back",
+      [](Composer& c) { TopScores(c, 1, SampleTable(1), Pointer::On(28), false); });
+  add("topscores-pressed-back",
+      [](Composer& c) { TopScores(c, 1, SampleTable(1), Pointer::On(28), true); });
 
   for (int mode = 1; mode <= 3; ++mode) {
     add("gameover-" + std::to_string(mode), [mode](Composer& c) {
@@ -648,8 +692,12 @@ std::vector<Page> Pages() {
   add("levels-puzzle-easy-10", [](Composer& c) { LevelGrid(c, 10, 10, Pointer{545, 100}, false); });
   add("levels-puzzle-normal-7", [](Composer& c) { LevelGrid(c, 7, 15, Pointer{}, false); });
   add("levels-puzzle-normal-15", [](Composer& c) { LevelGrid(c, 15, 15, Pointer{}, false); });
-  add("levels-puzzle-normal-15-lit14", [](Composer& c) { LevelGrid(c, 15, 15, Pointer{295, 170}, false); });
-  add("levels-puzzle-normal-15-pressed14", [](Composer& c) { LevelGrid(c, 15, 15, Pointer{295, 170}, true); });
+  add("levels-puzzle-normal-15-lit14", [](Composer& c) {
+    LevelGrid(c, 15, 15, Pointer{295, 170}, false);
+  });
+  add("levels-puzzle-normal-15-pressed14", [](Composer& c) {
+    LevelGrid(c, 15, 15, Pointer{295, 170}, true);
+  });
   zoom("levels-puzzle-normal-15-pressed14-zoom", Zoom{250, 140, 140, 90, 4});
   add("levels-puzzle-hard-20", [](Composer& c) { LevelGrid(c, 20, 20, Pointer{}, false); });
   return pages;
@@ -670,9 +718,9 @@ void WriteScreenContactSheets(const fs::path& outFolder, const fs::path& gameFol
       page.compose(composer);
       Picture picture = composer.GetFrame().ToPicture();
       if (page.zoom.width > 0) {
-        picture = view::Enlarge(
-            picture.Crop(page.zoom.x, page.zoom.y, page.zoom.width, page.zoom.height),
-            page.zoom.factor);
+        picture =
+            view::Enlarge(picture.Crop(page.zoom.x, page.zoom.y, page.zoom.width, page.zoom.height),
+                          page.zoom.factor);
       }
       WritePng(outFolder / (page.name + suffix + ".png"), picture);
     }

@@ -144,9 +144,7 @@ void DrawLoadingArea(cairo_t* cr) {
   DrawCaption(cr, 320, bar.y - 10, "Loading", Align::Centre, 14.0);
 }
 
-void DrawStartPrompt(cairo_t* cr) {
-  DrawScreenTitle(cr, 320, 452, "Click to start", 24.0, 60.0);
-}
+void DrawStartPrompt(cairo_t* cr) { DrawScreenTitle(cr, 320, 452, "Click to start", 24.0, 60.0); }
 
 // Ends the program unless the pixels the bar is copied from have one colour per row, and
 // unless they are all the loading screen shows of that bar: no other run of columns in their

@@ -52,13 +52,12 @@ Voice Rumble(double seconds, double fromHz, double toHz, double ringSeconds, uin
 Voice Chime(double hz, double ringSeconds, double velocity, double ratio, uint64_t seed) {
   // The FM voice shortens high notes by itself; this undoes it so the ring time is as asked.
   const double ringAtMiddleC = ringSeconds * std::sqrt(hz / 261.6);
-  return FrequencyModulated(
-      {.hz = hz, .seconds = ringSeconds, .velocity = velocity, .seed = seed},
-      {.ratio = ratio,
-       .index = 1.2,
-       .indexDecay = ringSeconds * 0.4,
-       .decay = ringAtMiddleC,
-       .release = ringSeconds * 0.3});
+  return FrequencyModulated({.hz = hz, .seconds = ringSeconds, .velocity = velocity, .seed = seed},
+                            {.ratio = ratio,
+                             .index = 1.2,
+                             .indexDecay = ringSeconds * 0.4,
+                             .decay = ringAtMiddleC,
+                             .release = ringSeconds * 0.3});
 }
 
 PlayedNote Struck(double midi, double seconds, double velocity, uint64_t seed) {

@@ -21,8 +21,13 @@ Stereo Hopscotch() {
       "F5:.5 A5:.5 C6:.5 A5:.5 F5:1 A5:.5 G5:.5 | G5:1 F5:.5 E5:.5 D5:2 |"
       "E5:.5 G5:.5 C6:.5 D6:.5 E6:1 D6:1 | C6:.5 B5:.5 A5:.5 G5:.5 A5:1 E5:1 |"
       "F5:.5 A5:.5 D6:.5 C6:.5 A5:1 F5:1 | G5:.5 A5:.5 B5:.5 D6:.5 G6:1 r:1 |";
-  const Performer glockenspiel{.instrument = &Glockenspiel, .gainDb = -1.0, .pan = 0.1,
-                               .reverb = 0.3, .echo = 0.1, .velocity = 0.8, .gate = 0.6};
+  const Performer glockenspiel{.instrument = &Glockenspiel,
+                               .gainDb = -1.0,
+                               .pan = 0.1,
+                               .reverb = 0.3,
+                               .echo = 0.1,
+                               .velocity = 0.8,
+                               .gate = 0.6};
   song.Play(ParseMelody(tune, bar, 0), glockenspiel);
   song.Play(ParseMelody("A5:1 C6:1 F6:1.5 E6:.5 | D6:1 B5:1 G5:2 |"
                         "G5:.5 B5:.5 E6:1 D6:.5 B5:.5 G5:1 | A5:2 E5:1 C6:1 |"
@@ -37,28 +42,40 @@ Stereo Hopscotch() {
                         "C5:.5 E5:.5 G5:.5 B5:.5 C6:1 B5:1 | A5:.5 G5:.5 E5:.5 E5:.5 E5:1 C5:1 |"
                         "D5:.5 F5:.5 A5:.5 A5:.5 F5:1 D5:1 | D5:.5 F5:.5 G5:.5 B5:.5 D6:1 r:1 |",
                         bar, 16 * bar),
-            {.instrument = &Flute, .gainDb = -9.0, .pan = -0.25, .reverb = 0.35, .velocity = 0.6,
+            {.instrument = &Flute,
+             .gainDb = -9.0,
+             .pan = -0.25,
+             .reverb = 0.35,
+             .velocity = 0.6,
              .gate = 0.7});
   song.Play(ParseMelody("C6:1.5 A5:.5 F5:2 | G5:1.5 E5:.5 C5:2 |"
                         "D5:.5 F5:.5 A5:.5 C6:.5 D6:1 C6:1 | E6:2 G5:2 |"
                         "A5:.5 C6:.5 F6:1 E6:.5 C6:.5 A5:1 | B5:.5 D6:.5 G6:1 F6:.5 D6:.5 B5:1 |"
                         "C6:1 A5:1 F5:1 A5:1 | G5:2 F5:1 D5:1 |",
                         bar, 24 * bar),
-            {.instrument = &Marimba, .gainDb = 0.0, .pan = 0.1, .reverb = 0.3, .echo = 0.1,
+            {.instrument = &Marimba,
+             .gainDb = 0.0,
+             .pan = 0.1,
+             .reverb = 0.3,
+             .echo = 0.1,
              .velocity = 0.85});
 
   song.Arpeggio(chords, "_c_c_c_c", 55,
-                {.instrument = &Pizzicato, .gainDb = -7.0, .pan = -0.2, .reverb = 0.25,
-                 .velocity = 0.6, .gate = 0.8});
+                {.instrument = &Pizzicato,
+                 .gainDb = -7.0,
+                 .pan = -0.2,
+                 .reverb = 0.25,
+                 .velocity = 0.6,
+                 .gate = 0.8});
   song.Bass(chords, "1_5_8_5_", 36,
             {.instrument = &RoundBass, .gainDb = -4.0, .velocity = 0.75, .gate = 0.55});
 
   song.Drums("x.......x.x.....", 0, 32, {.instrument = &Kick, .gainDb = -3.0, .velocity = 0.8});
   song.Drums("....x.......x...", 0, 32,
              {.instrument = &Clap, .gainDb = -1.0, .pan = 0.1, .reverb = 0.3, .velocity = 0.7});
-  song.Drums("x.o.x.o.x.o.x.o.", 0, 32,
-             {.instrument = &ClosedHat, .gainDb = -4.0, .pan = 0.3, .reverb = 0.1,
-              .velocity = 0.65});
+  song.Drums(
+      "x.o.x.o.x.o.x.o.", 0, 32,
+      {.instrument = &ClosedHat, .gainDb = -4.0, .pan = 0.3, .reverb = 0.1, .velocity = 0.65});
   song.Drums("-.-.-.-.-.-.-.-.", 24, 32,
              {.instrument = &Shaker, .gainDb = 2.0, .pan = -0.35, .reverb = 0.1, .velocity = 0.6});
   song.Drums("x...............", 0, 1,

@@ -25,27 +25,44 @@ Stereo MenuTheme() {
                         "C5:.5 F5:.5 A5:1.5 G5:.5 F5:1 | E5:1 G5:1 A5:1 C6:1 |"
                         "D6:1.5 C6:.5 Bb5:1 G5:1 | F5:2 E5:1 G5:1 |",
                         bar, 4 * bar),
-            {.instrument = &Celesta, .gainDb = 0.0, .pan = 0.1, .reverb = 0.35, .echo = 0.22,
+            {.instrument = &Celesta,
+             .gainDb = 0.0,
+             .pan = 0.1,
+             .reverb = 0.35,
+             .echo = 0.22,
              .velocity = 0.75});
   song.Play(ParseMelody("A5:1 F5:.5 A5:.5 D6:2 | C6:1 Bb5:.5 A5:.5 F5:2 |"
                         "G5:.5 A5:.5 C6:1 A5:1 F5:1 | G5:1.5 F5:.5 E5:1 C5:1 |"
                         "D5:.5 F5:.5 A5:1 D6:1 C6:1 | D6:1.5 C6:.5 Bb5:1 A5:1 |"
                         "Bb5:1 A5:1 G5:1 F5:1 | F5:1 G5:1 E5:2 |",
                         bar, 12 * bar),
-            {.instrument = &Flute, .gainDb = -8.0, .pan = -0.1, .reverb = 0.4, .echo = 0.1,
-             .velocity = 0.7, .gate = 0.92});
+            {.instrument = &Flute,
+             .gainDb = -8.0,
+             .pan = -0.1,
+             .reverb = 0.4,
+             .echo = 0.1,
+             .velocity = 0.7,
+             .gate = 0.92});
   song.Play(ParseMelody("C5:.5 F5:.5 A5:1.5 G5:.5 F5:1 | E5:1 C5:1 E5:1 G5:1 |"
                         "F5:2 D5:1 C5:1 | C5:2 r:2 |",
                         bar, 20 * bar),
-            {.instrument = &Celesta, .gainDb = 0.0, .pan = 0.1, .reverb = 0.35, .echo = 0.22,
+            {.instrument = &Celesta,
+             .gainDb = 0.0,
+             .pan = 0.1,
+             .reverb = 0.35,
+             .echo = 0.22,
              .velocity = 0.7});
 
   song.Arpeggio(chords, "01234321", 53,
-                {.instrument = &ElectricPiano, .gainDb = -15.0, .spread = 0.5, .reverb = 0.25,
-                 .velocity = 0.5, .gate = 1.8});
-  song.Pad(chords, 53,
-           {.instrument = &SoftPad, .gainDb = -19.0, .spread = 0.7, .reverb = 0.5,
-            .velocity = 0.4});
+                {.instrument = &ElectricPiano,
+                 .gainDb = -15.0,
+                 .spread = 0.5,
+                 .reverb = 0.25,
+                 .velocity = 0.5,
+                 .gate = 1.8});
+  song.Pad(
+      chords, 53,
+      {.instrument = &SoftPad, .gainDb = -19.0, .spread = 0.7, .reverb = 0.5, .velocity = 0.4});
   song.Bass(chords, "1...5...", 36,
             {.instrument = &RoundBass, .gainDb = -8.0, .velocity = 0.6, .gate = 0.9});
 

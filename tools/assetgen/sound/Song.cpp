@@ -68,14 +68,10 @@ int DegreeInterval(const Chord& chord, char degree) {
            chord.intervals.end();
   };
   switch (degree) {
-    case '3':
-      return has(3) ? 3 : has(4) ? 4 : has(5) ? 5 : 2;
-    case '5':
-      return has(6) ? 6 : has(8) ? 8 : 7;
-    case '7':
-      return has(11) ? 11 : has(9) && !has(10) ? 9 : 10;
-    default:
-      return 12;
+    case '3': return has(3) ? 3 : has(4) ? 4 : has(5) ? 5 : 2;
+    case '5': return has(6) ? 6 : has(8) ? 8 : 7;
+    case '7': return has(11) ? 11 : has(9) && !has(10) ? 9 : 10;
+    default: return 12;
   }
 }
 
@@ -222,17 +218,12 @@ void Song::Bass(const std::vector<Chord>& chords, std::string_view pattern, int 
     const int root = AtOrAbove(lowest, chord->root);
     int pitch = 0;
     switch (step.symbol) {
-      case '1':
-        pitch = AtOrAbove(lowest, chord->bass);
-        break;
+      case '1': pitch = AtOrAbove(lowest, chord->bass); break;
       case '3':
       case '5':
       case '7':
-      case '8':
-        pitch = root + DegreeInterval(*chord, step.symbol);
-        break;
-      default:
-        throw std::invalid_argument("bad bass step in " + std::string(pattern));
+      case '8': pitch = root + DegreeInterval(*chord, step.symbol); break;
+      default: throw std::invalid_argument("bad bass step in " + std::string(pattern));
     }
     const double beats = std::min(step.beats, chord->beat + chord->beats - step.beat);
     Note(step.beat, beats, pitch, 0.8, performer.pan, performer);
@@ -244,17 +235,10 @@ void Song::Drums(std::string_view pattern, int fromBar, int toBar, const Perform
   for (const Step& step : LayPattern(pattern, fromBar * beatsPerBar_, toBar * beatsPerBar_)) {
     double velocity = 0.0;
     switch (step.symbol) {
-      case 'x':
-        velocity = 1.0;
-        break;
-      case 'o':
-        velocity = 0.65;
-        break;
-      case '-':
-        velocity = 0.35;
-        break;
-      default:
-        throw std::invalid_argument("bad drum step in " + std::string(pattern));
+      case 'x': velocity = 1.0; break;
+      case 'o': velocity = 0.65; break;
+      case '-': velocity = 0.35; break;
+      default: throw std::invalid_argument("bad drum step in " + std::string(pattern));
     }
     Note(step.beat, step.beats, pitch, velocity, performer.pan, performer);
   }
