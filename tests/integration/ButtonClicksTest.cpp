@@ -15,13 +15,10 @@ class ButtonClicksTest : public GameFixture {
   void SetUp() override {
     OpenDisplayWithPictures(QUELLMAR_GAME_DIR, true);
     ASSERT_FALSE(s.QuitRequested);
-    platform.SetAudioAvailable(true);
-    s.AudioReady = game->InitAudio();
-    game->LoadAllSounds();
+    OpenSound();
     s.PlayerCount = 1;
     s.RosterTop = 1;
   }
-  int Clicks() const { return PlayCount(kSoundFiles[ClickSound]); }
 };
 
 TEST_F(ButtonClicksTest, TheMainMenuClicksForItsWaysOnAndNotForItsChoices) {

@@ -41,7 +41,7 @@ class DisplaySwitchKeyTest : public GameFixture {
     s.FirstInitPending = false;
     s.ScreenId = screen;
     windowsBefore = platform.WindowsCreated();
-    clicksBefore = PlayCount(kSoundFiles[ClickSound]);
+    clicksBefore = Clicks();
   }
 
   void PressAltEnter(intptr_t extra = 0) {
@@ -57,7 +57,7 @@ class DisplaySwitchKeyTest : public GameFixture {
     return Outcome{s.Windowed,
                    platform.WindowedForm(),
                    platform.WindowsCreated() - windowsBefore,
-                   PlayCount(kSoundFiles[ClickSound]) - clicksBefore,
+                   Clicks() - clicksBefore,
                    line,
                    s.ScreenId};
   }

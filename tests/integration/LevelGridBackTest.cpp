@@ -19,9 +19,7 @@ class LevelGridBackTest : public GameFixture {
   void SetUp() override {
     OpenDisplayWithPictures(QUELLMAR_GAME_DIR, true);
     ASSERT_FALSE(s.QuitRequested);
-    platform.SetAudioAvailable(true);
-    s.AudioReady = game->InitAudio();
-    game->LoadAllSounds();
+    OpenSound();
     LoadLevels("1;50;10;3;0;3;0,1,2;0;0;5000;4;0;0;0;\n");  // a reached cell starts its level
     s.PlayerCount = 1;
     s.RosterTop = 1;
@@ -34,7 +32,6 @@ class LevelGridBackTest : public GameFixture {
     return game->Image(kGridPicture)->Pixel(x, y + 480 * page);
   }
   uint32_t Drawn(int x, int y) { return game->Back()->Pixel(x, y); }
-  int Clicks() const { return PlayCount(kSoundFiles[ClickSound]); }
   // The button let go where it is, without a move first.
   void Release(int x, int y) {
     platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(x, y));

@@ -176,6 +176,12 @@ void GameFixture::OpenDisplayWithPictures(const std::string& gameFolder, bool wi
   game->LoadAllImages();
 }
 
+void GameFixture::OpenSound() {
+  platform.SetAudioAvailable(true);
+  s.AudioReady = game->InitAudio();
+  game->LoadAllSounds();
+}
+
 void GameFixture::EnterPlayScreen() {
   s.ScreenId = PlayScreen;
   s.StackTop = 1;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "audio/SoundFiles.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screens/ButtonTable.h"
 
@@ -77,6 +78,9 @@ class GameFixture : public ::testing::Test {
   // form and every picture loaded.
   void OpenDisplayWithPictures(const std::string& gameFolder, bool windowed);
 
+  // A sound device for the game and every sound loaded, so that what plays can be counted.
+  void OpenSound();
+
   // The game screen in play, with the board in place and no row settling.
   void EnterPlayScreen();
 
@@ -86,6 +90,7 @@ class GameFixture : public ::testing::Test {
   int PlayCount(const char* path) const {
     return platform.CountSoundOps(path, plat::SoundOp::Play);
   }
+  int Clicks() const { return PlayCount(kSoundFiles[ClickSound]); }
 
   std::string root;
   plat::HeadlessPlatform platform;

@@ -22,7 +22,6 @@ class NameRefusalTest : public GameFixture {
     platform.Post(plat::WM_KEYDOWN, static_cast<uintptr_t>(virtualKey));
     platform.DispatchPending();
   }
-  int Clicks() const { return PlayCount(kSoundFiles[ClickSound]); }
 };
 
 TEST_F(NameRefusalTest, ARefusedCharacterClicksAndLeavesTheNameAlone) {
