@@ -228,7 +228,8 @@ void BM_LoadAllPictures(benchmark::State& run) {
 BENCHMARK(BM_LoadAllPictures)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The SDL back end's present, on SDL's dummy video driver: the game's present of a frame
-// that changed everywhere (two frames in turn), and of one that did not change.
+// that changed everywhere (two frames in turn), of one that changed as a play frame does,
+// and of one that did not change.
 struct SdlDisplay {
   std::unique_ptr<plat::SdlPlatform> platform;
   plat::Surface* primary = nullptr;
@@ -255,9 +256,11 @@ struct SdlDisplay {
       platform->GetAttachedBackBuffer(back);
     }
   }
-  void Fill(uint32_t seed) {
-    for (int y = 0; y < 480; ++y) {
-      for (int x = 0; x < 640; ++x) back->SetPixel(x, y, seed * 2654435761u + x * 7 + y * 13);
+  void Fill(uint32_t seed, const plat::Rect& part = plat::Rect{0, 0, 640, 480}) {
+    for (int y = part.top; y < part.bottom; ++y) {
+      for (int x = part.left; x < part.right; ++x) {
+        back->SetPixel(x, y, seed * 2654435761u + x * 7 + y * 13);
+      }
     }
   }
   void Present(bool windowed) {
@@ -272,7 +275,12 @@ struct SdlDisplay {
   }
 };
 
-void RunPresent(benchmark::State& run, bool windowed, bool changed) {
+// What changes from one play frame to the next: a band of the board a hundred rows high,
+// as falling gems or a removed group change, with the border and the side panel unchanged.
+constexpr plat::Rect kPlayChange{195, 200, 605, 300};
+
+void RunPresent(benchmark::State& run, bool windowed, bool changed,
+                const plat::Rect& part = plat::Rect{0, 0, 640, 480}) {
   SdlDisplay display(windowed);
   if (display.back == nullptr) {
     run.SkipWithError("no SDL display");
@@ -285,7 +293,7 @@ void RunPresent(benchmark::State& run, bool windowed, bool changed) {
   for (auto _ : run) {
     if (changed) {
       run.PauseTiming();
-      display.Fill(++frame);  // a flip chain's back buffer holds the frame before last
+      display.Fill(++frame, part);  // a flip chain's back buffer holds the frame before last
       run.ResumeTiming();
     }
     display.Present(windowed);
@@ -296,9 +304,15 @@ void BM_PresentWindowChanged(benchmark::State& run) { RunPresent(run, true, true
 void BM_PresentWindowSame(benchmark::State& run) { RunPresent(run, true, false); }
 void BM_PresentFullScreenChanged(benchmark::State& run) { RunPresent(run, false, true); }
 void BM_PresentFullScreenSame(benchmark::State& run) { RunPresent(run, false, false); }
+void BM_PresentWindowPlay(benchmark::State& run) { RunPresent(run, true, true, kPlayChange); }
+void BM_PresentFullScreenPlay(benchmark::State& run) {
+  RunPresent(run, false, true, kPlayChange);
+}
 BENCHMARK(BM_PresentWindowChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentWindowPlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentWindowSame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentFullScreenChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentFullScreenPlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentFullScreenSame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
