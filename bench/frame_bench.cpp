@@ -236,11 +236,13 @@ struct SdlDisplay {
   plat::Surface* back = nullptr;
   plat::Rect dest{0, 0, 640, 480};
 
-  explicit SdlDisplay(bool windowed) {
+  // A window shows the frame at windowScale times its size.
+  SdlDisplay(bool windowed, int windowScale) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     platform = plat::SdlPlatform::Create();
     if (platform == nullptr) return;
     platform->CreateGameWindow(windowed);
+    if (windowed) SDL_SetWindowSize(platform->Window(), 640 * windowScale, 480 * windowScale);
     platform->ShowGameWindow();
     platform->OpenDisplay();
     platform->SetCooperativeLevel(!windowed);
@@ -280,8 +282,8 @@ struct SdlDisplay {
 constexpr plat::Rect kPlayChange{195, 200, 605, 300};
 
 void RunPresent(benchmark::State& run, bool windowed, bool changed,
-                const plat::Rect& part = plat::Rect{0, 0, 640, 480}) {
-  SdlDisplay display(windowed);
+                const plat::Rect& part = plat::Rect{0, 0, 640, 480}, int windowScale = 1) {
+  SdlDisplay display(windowed, windowScale);
   if (display.back == nullptr) {
     run.SkipWithError("no SDL display");
     return;
@@ -305,11 +307,16 @@ void BM_PresentWindowSame(benchmark::State& run) { RunPresent(run, true, false);
 void BM_PresentFullScreenChanged(benchmark::State& run) { RunPresent(run, false, true); }
 void BM_PresentFullScreenSame(benchmark::State& run) { RunPresent(run, false, false); }
 void BM_PresentWindowPlay(benchmark::State& run) { RunPresent(run, true, true, kPlayChange); }
+// A window at twice the frame, as a new window opens on a desktop of 1920 x 1080.
+void BM_PresentLargeWindowPlay(benchmark::State& run) {
+  RunPresent(run, true, true, kPlayChange, 2);
+}
 void BM_PresentFullScreenPlay(benchmark::State& run) {
   RunPresent(run, false, true, kPlayChange);
 }
 BENCHMARK(BM_PresentWindowChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentWindowPlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentLargeWindowPlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentWindowSame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentFullScreenChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentFullScreenPlay)->Unit(benchmark::kMicrosecond);
