@@ -92,8 +92,8 @@ int32_t Surface::BltFast(int x, int y, const Surface& source, const Rect& source
     if (!skipBlack && reportRealChanges_) {
       int first = 0, end = 0;
       if (!RowDifference(to, from, sourceRect.Width(), bytes, first, end)) continue;
-      std::memcpy(to + static_cast<size_t>(first) * bytes, from + static_cast<size_t>(first) * bytes,
-                  static_cast<size_t>(end - first) * bytes);
+      const size_t skipped = static_cast<size_t>(first) * bytes;
+      std::memcpy(to + skipped, from + skipped, static_cast<size_t>(end - first) * bytes);
       changedLeft = std::min(changedLeft, first);
       changedRight = std::max(changedRight, end);
       firstChanged = std::min(firstChanged, y + row);

@@ -229,7 +229,8 @@ int32_t Display::Flip() {
     if (changed.top >= changed.bottom) {
       changed = pendingArea;
     } else {
-      changed = Rect{std::min(changed.left, pendingArea.left), std::min(changed.top, pendingArea.top),
+      changed = Rect{std::min(changed.left, pendingArea.left),
+                     std::min(changed.top, pendingArea.top),
                      std::max(changed.right, pendingArea.right),
                      std::max(changed.bottom, pendingArea.bottom)};
     }

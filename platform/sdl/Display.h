@@ -3,9 +3,10 @@
 // a plain copy, row for row, in a window of the frame's size, repeated pixels at a whole
 // multiple of it, blended ones in between (FrameScaler). No renderer is involved, so no
 // rasteriser threads run for what is only a scaled copy. Only the part of the frame that
-// differs from the frame last shown is sent to the screen; an unchanged frame sends nothing. The surfaces behave as the game's display expects: in a
-// window a desktop-sized primary onto which the frame is copied at the client area's
-// screen position, in full screen a chain of two 16-bit buffers that Flip swaps.
+// differs from the frame last shown is sent to the screen; an unchanged frame sends nothing.
+// The surfaces behave as the game's display expects: in a window a desktop-sized primary
+// onto which the frame is copied at the client area's screen position, in full screen a
+// chain of two 16-bit buffers that Flip swaps.
 #pragma once
 
 #include <SDL.h>

@@ -653,7 +653,9 @@ TEST_F(SdlPlatformTest, OnlyTheChangedPartOfAFrameReachesTheWindowAndMatchesAWho
     };
     for (int pass = 0; pass < 2; ++pass) {  // both buffers of a flip chain
       for (int row = 0; row < 480; ++row) {
-        for (int column = 0; column < 640; ++column) back->SetPixel(column, row, paint(column, row));
+        for (int column = 0; column < 640; ++column) {
+          back->SetPixel(column, row, paint(column, row));
+        }
       }
       present();
     }
