@@ -223,18 +223,21 @@ void BM_LoadAllPictures(benchmark::State& run) {
 BENCHMARK(BM_LoadAllPictures)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The SDL back end's present, on SDL's dummy video driver: the game's present of a frame
-// that changed everywhere (two frames in turn), and of one that did not change.
+// that changed everywhere (two frames in turn), of one that changed as a play frame does,
+// and of one that did not change.
 struct SdlDisplay {
   std::unique_ptr<plat::SdlPlatform> platform;
   plat::Surface* primary = nullptr;
   plat::Surface* back = nullptr;
   plat::Rect dest{0, 0, 640, 480};
 
-  explicit SdlDisplay(bool windowed) {
+  // A window shows the frame at windowScale times its size.
+  SdlDisplay(bool windowed, int windowScale) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     platform = plat::SdlPlatform::Create();
     if (platform == nullptr) return;
     platform->CreateGameWindow(windowed);
+    if (windowed) SDL_SetWindowSize(platform->Window(), 640 * windowScale, 480 * windowScale);
     platform->ShowGameWindow();
     platform->OpenDisplay();
     platform->SetCooperativeLevel(!windowed);
@@ -250,9 +253,11 @@ struct SdlDisplay {
       platform->GetAttachedBackBuffer(back);
     }
   }
-  void Fill(uint32_t seed) {
-    for (int y = 0; y < 480; ++y) {
-      for (int x = 0; x < 640; ++x) back->SetPixel(x, y, seed * 2654435761u + x * 7 + y * 13);
+  void Fill(uint32_t seed, const plat::Rect& part = plat::Rect{0, 0, 640, 480}) {
+    for (int y = part.top; y < part.bottom; ++y) {
+      for (int x = part.left; x < part.right; ++x) {
+        back->SetPixel(x, y, seed * 2654435761u + x * 7 + y * 13);
+      }
     }
   }
   void Present(bool windowed) {
@@ -267,8 +272,13 @@ struct SdlDisplay {
   }
 };
 
-void RunPresent(benchmark::State& run, bool windowed, bool changed) {
-  SdlDisplay display(windowed);
+// What changes from one play frame to the next: a band of the board a hundred rows high,
+// as falling gems or a removed group change, with the border and the side panel unchanged.
+constexpr plat::Rect kPlayChange{195, 200, 605, 300};
+
+void RunPresent(benchmark::State& run, bool windowed, bool changed,
+                const plat::Rect& part = plat::Rect{0, 0, 640, 480}, int windowScale = 1) {
+  SdlDisplay display(windowed, windowScale);
   if (display.back == nullptr) {
     run.SkipWithError("no SDL display");
     return;
@@ -280,7 +290,7 @@ void RunPresent(benchmark::State& run, bool windowed, bool changed) {
   for (auto _ : run) {
     if (changed) {
       run.PauseTiming();
-      display.Fill(++frame);  // a flip chain's back buffer holds the frame before last
+      display.Fill(++frame, part);  // a flip chain's back buffer holds the frame before last
       run.ResumeTiming();
     }
     display.Present(windowed);
@@ -291,9 +301,18 @@ void BM_PresentWindowChanged(benchmark::State& run) { RunPresent(run, true, true
 void BM_PresentWindowSame(benchmark::State& run) { RunPresent(run, true, false); }
 void BM_PresentFullScreenChanged(benchmark::State& run) { RunPresent(run, false, true); }
 void BM_PresentFullScreenSame(benchmark::State& run) { RunPresent(run, false, false); }
+void BM_PresentWindowPlay(benchmark::State& run) { RunPresent(run, true, true, kPlayChange); }
+// A window at twice the frame, as a new window opens on a desktop of 1920 x 1080.
+void BM_PresentLargeWindowPlay(benchmark::State& run) {
+  RunPresent(run, true, true, kPlayChange, 2);
+}
+void BM_PresentFullScreenPlay(benchmark::State& run) { RunPresent(run, false, true, kPlayChange); }
 BENCHMARK(BM_PresentWindowChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentWindowPlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentLargeWindowPlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentWindowSame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentFullScreenChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentFullScreenPlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentFullScreenSame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

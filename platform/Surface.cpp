@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/RowDifference.h"
+
 namespace plat {
 
 namespace {
@@ -78,17 +80,27 @@ int32_t Surface::BltFast(int x, int y, const Surface& source, const Rect& source
   const int bytes = bitsPerPixel_ / 8;
   const size_t rowBytes = static_cast<size_t>(sourceRect.Width()) * bytes;
   int firstChanged = dest.bottom, lastChanged = dest.top - 1;
+  // The columns [changedLeft, changedRight) of dest that really changed.
+  int changedLeft = sourceRect.Width(), changedRight = 0;
   for (int row = 0; row < sourceRect.Height(); ++row) {
     const uint8_t* from = source.pixels_.data() +
                           static_cast<size_t>(sourceRect.top + row) * source.pitch_ +
                           static_cast<size_t>(sourceRect.left) * bytes;
     uint8_t* to =
         pixels_.data() + static_cast<size_t>(y + row) * pitch_ + static_cast<size_t>(x) * bytes;
-    if (!skipBlack) {
-      if (reportRealChanges_ && std::memcmp(to, from, rowBytes) == 0) continue;
-      std::memcpy(to, from, rowBytes);
+    if (!skipBlack && reportRealChanges_) {
+      int first = 0, end = 0;
+      if (!RowDifference(to, from, sourceRect.Width(), bytes, first, end)) continue;
+      const size_t skipped = static_cast<size_t>(first) * bytes;
+      std::memcpy(to + skipped, from + skipped, static_cast<size_t>(end - first) * bytes);
+      changedLeft = std::min(changedLeft, first);
+      changedRight = std::max(changedRight, end);
       firstChanged = std::min(firstChanged, y + row);
       lastChanged = y + row;
+      continue;
+    }
+    if (!skipBlack) {
+      std::memcpy(to, from, rowBytes);
       continue;
     }
     firstChanged = std::min(firstChanged, y + row);
@@ -107,8 +119,10 @@ int32_t Surface::BltFast(int x, int y, const Surface& source, const Rect& source
   }
   if (!reportRealChanges_) {
     Changed(dest, dest);
-  } else if (firstChanged <= lastChanged) {
+  } else if (skipBlack && firstChanged <= lastChanged) {
     Changed(Rect{dest.left, firstChanged, dest.right, lastChanged + 1}, dest);
+  } else if (firstChanged <= lastChanged) {
+    Changed(Rect{x + changedLeft, firstChanged, x + changedRight, lastChanged + 1}, dest);
   }
   return DD_OK;
 }

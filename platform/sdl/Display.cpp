@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/RowDifference.h"
+
 namespace plat {
 
 namespace {
@@ -196,41 +198,44 @@ int32_t Display::GetAttachedBackBuffer(Surface*& backBuffer) {
 
 int32_t Display::TestCooperativeLevel() { return open_ ? DD_OK : DDERR_GENERIC; }
 
-// Only the rows where the new frame differs from the one on the screen are sent.
+// Only the part where the new frame differs from the one on the screen is sent.
 int32_t Display::Flip() {
   if (!flipChain_ || primary_ == nullptr) return DDERR_NOTFLIPPABLE;
   if (primary_->IsLost() || backBuffer_->IsLost()) return DDERR_SURFACELOST;
-  // Rows changed on the primary and not yet shown are sent as well.
-  int pendingTop = 0, pendingBottom = 0;
+  // What changed on the primary and is not yet shown is sent as well.
   const bool pending = primary_->HasChanged();
-  primary_->TakeChangedRows(pendingTop, pendingBottom);
+  const Rect pendingArea = primary_->TakeChanged();
   uint8_t* shown = nullptr;
   uint8_t* next = nullptr;
   int pitch = 0;
-  int top = 0, bottom = kFrameHeight;
+  Rect changed{kFrameWidth, kFrameHeight, 0, 0};
   if (primary_->Lock(shown, pitch) == DD_OK && backBuffer_->Lock(next, pitch) == DD_OK) {
-    const size_t rowBytes = static_cast<size_t>(kFrameWidth) * 2;
-    auto same = [&](int row) {
-      return std::memcmp(shown + static_cast<size_t>(row) * pitch,
-                         next + static_cast<size_t>(row) * pitch, rowBytes) == 0;
-    };
-    while (top < kFrameHeight && same(top)) ++top;
-    while (bottom > top && same(bottom - 1)) --bottom;
+    for (int row = 0; row < kFrameHeight; ++row) {
+      const size_t at = static_cast<size_t>(row) * pitch;
+      int first = 0, end = 0;
+      if (!RowDifference(shown + at, next + at, kFrameWidth, 2, first, end)) continue;
+      changed.left = std::min(changed.left, first);
+      changed.right = std::max(changed.right, end);
+      changed.top = std::min(changed.top, row);
+      changed.bottom = row + 1;
+    }
     backBuffer_->Unlock();
     primary_->Unlock();
+  } else {
+    changed = Rect{0, 0, kFrameWidth, kFrameHeight};
   }
   if (pending) {
-    if (top >= bottom) {
-      top = pendingTop;
-      bottom = pendingBottom;
+    if (changed.top >= changed.bottom) {
+      changed = pendingArea;
     } else {
-      top = std::min(top, pendingTop);
-      bottom = std::max(bottom, pendingBottom);
+      changed = Rect{
+          std::min(changed.left, pendingArea.left), std::min(changed.top, pendingArea.top),
+          std::max(changed.right, pendingArea.right), std::max(changed.bottom, pendingArea.bottom)};
     }
   }
   primary_->SwapPixels(*backBuffer_);
   primary_->ClearChanged();
-  return Present(top, bottom) ? DD_OK : DDERR_GENERIC;
+  return Present(changed) ? DD_OK : DDERR_GENERIC;
 }
 
 void Display::PresentIfChanged() {
@@ -238,9 +243,7 @@ void Display::PresentIfChanged() {
   if (!primary_->WholeFrameChanged() && SDL_GetTicks64() - lastPresentMs_ < kPartialPresentMs) {
     return;  // shown with a later pump
   }
-  int top = 0, bottom = 0;
-  primary_->TakeChangedRows(top, bottom);
-  Present(top, bottom);
+  Present(primary_->TakeChanged());
 }
 
 void Display::Invalidate() {
@@ -265,12 +268,11 @@ bool Display::ToFramePixels(int windowX, int windowY, int& frameX, int& frameY) 
                        windowX, windowY, frameX, frameY);
 }
 
-bool Display::Present(int top, int bottom) {
-  if (redraw_) {
-    top = 0;
-    bottom = kFrameHeight;
+bool Display::Present(const Rect& changed) {
+  const Rect part = redraw_ ? Rect{0, 0, kFrameWidth, kFrameHeight} : changed;
+  if (part.top >= part.bottom || part.left >= part.right) {
+    return true;  // the screen already shows this frame
   }
-  if (top >= bottom) return true;  // the screen already shows this frame
   SDL_Surface* target = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
   uint8_t* pixels = nullptr;
   int pitch = 0;
@@ -284,14 +286,13 @@ bool Display::Present(int top, int bottom) {
   const uint8_t* frame = pixels + static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * bytes;
   if (redraw_) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   const FrameLayout layout = LayOutFrame(target->w, target->h);
-  int first = 0, last = 0;
-  scaler_.Draw(target, layout, frame, pitch, primary_->BitsPerPixel(), top, bottom, first, last);
+  SDL_Rect written{0, 0, 0, 0};
+  scaler_.Draw(target, layout, frame, pitch, primary_->BitsPerPixel(), part, written);
   primary_->Unlock();
   primary_->ClearChanged();  // the unlock above is no change of the picture
-  const SDL_Rect changed = redraw_ ? SDL_Rect{0, 0, target->w, target->h}
-                                   : SDL_Rect{layout.area.x, first, layout.area.w, last - first};
+  const SDL_Rect sent = redraw_ ? SDL_Rect{0, 0, target->w, target->h} : written;
   redraw_ = false;
-  if (SDL_UpdateWindowSurfaceRects(window_, &changed, 1) != 0) {
+  if (SDL_UpdateWindowSurfaceRects(window_, &sent, 1) != 0) {
     LogSdlFailure("presenting the frame");
     return false;
   }

@@ -2,10 +2,11 @@
 // letterboxed in a window the player may resize and maximise, or over the whole desktop:
 // a plain copy, row for row, in a window of the frame's size, repeated pixels at a whole
 // multiple of it, blended ones in between (FrameScaler). No renderer is involved, so no
-// rasteriser threads run for what is only a scaled copy. Only the rows that differ from the frame
-// last shown are sent to the screen; an unchanged frame sends nothing. The surfaces behave as the
-// game's display expects: in a window a desktop-sized primary onto which the frame is copied at the
-// client area's screen position, in full screen a chain of two 16-bit buffers that Flip swaps.
+// rasteriser threads run for what is only a scaled copy. Only the part of the frame that
+// differs from the frame last shown is sent to the screen; an unchanged frame sends nothing.
+// The surfaces behave as the game's display expects: in a window a desktop-sized primary
+// onto which the frame is copied at the client area's screen position, in full screen a
+// chain of two 16-bit buffers that Flip swaps.
 #pragma once
 
 #include <SDL.h>
@@ -24,7 +25,7 @@ namespace plat {
 constexpr int32_t DDERR_INVALIDMODE = MakeDisplayError(145);
 constexpr int32_t DDERR_NOEXCLUSIVEMODE = MakeDisplayError(225);
 
-// The surface the player sees. Changes only mark it, with the rows they touched; the
+// The surface the player sees. Changes only mark it, with the area they touched; the
 // display shows it at the next message pump or Flip. A copy of the whole frame is shown at
 // the next pump; smaller changes, such as the steps of a progress bar, at most 30 times a
 // second. Copying onto it what it already shows changes nothing.
@@ -39,14 +40,16 @@ class VisibleSurface : public Surface {
   bool HasChanged() const { return changedTop_ < changedBottom_; }
   // Whether a copy covered the whole frame since the picture was last shown.
   bool WholeFrameChanged() const { return wholeFrame_; }
-  // The changed rows of the frame, [top, bottom), and no change any more.
-  void TakeChangedRows(int& top, int& bottom) {
-    top = std::max(changedTop_ - frameY_, 0);
-    bottom = std::min(changedBottom_ - frameY_, kFrameHeight);
+  // The changed part of the frame, in frame pixels, and no change any more.
+  Rect TakeChanged() {
+    const Rect changed{std::max(changedLeft_ - frameX_, 0), std::max(changedTop_ - frameY_, 0),
+                       std::min(changedRight_ - frameX_, kFrameWidth),
+                       std::min(changedBottom_ - frameY_, kFrameHeight)};
     ClearChanged();
+    return changed;
   }
   void ClearChanged() {
-    changedTop_ = changedBottom_ = 0;
+    changedLeft_ = changedTop_ = changedRight_ = changedBottom_ = 0;
     wholeFrame_ = false;
   }
   void MarkChanged() {
@@ -61,12 +64,19 @@ class VisibleSurface : public Surface {
 
  protected:
   void Changed(const Rect& area, const Rect& copy) override {
-    if (area.bottom <= frameY_ || area.top >= frameY_ + kFrameHeight) return;  // off the frame
+    if (area.bottom <= frameY_ || area.top >= frameY_ + kFrameHeight || area.right <= frameX_ ||
+        area.left >= frameX_ + kFrameWidth) {
+      return;  // off the frame
+    }
     if (!HasChanged()) {
+      changedLeft_ = area.left;
       changedTop_ = area.top;
+      changedRight_ = area.right;
       changedBottom_ = area.bottom;
     } else {
+      changedLeft_ = std::min(changedLeft_, area.left);
       changedTop_ = std::min(changedTop_, area.top);
+      changedRight_ = std::max(changedRight_, area.right);
       changedBottom_ = std::max(changedBottom_, area.bottom);
     }
     wholeFrame_ = wholeFrame_ ||
@@ -75,7 +85,9 @@ class VisibleSurface : public Surface {
   }
 
  private:
+  int changedLeft_ = 0;
   int changedTop_ = 0;
+  int changedRight_ = 0;
   int changedBottom_ = 0;
   bool wholeFrame_ = false;
   int frameX_ = 0;
@@ -138,8 +150,8 @@ class Display {
   long PresentCount() const { return presents_; }
 
  private:
-  // Sends frame rows [top, bottom) of the primary to the screen.
-  bool Present(int top, int bottom);
+  // Sends the given part of the primary's frame to the screen.
+  bool Present(const Rect& changed);
 
   SDL_Window* window_ = nullptr;
   FrameScaler scaler_;

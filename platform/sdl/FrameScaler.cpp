@@ -90,62 +90,67 @@ void FrameScaler::MakeSamples(int count, int frameSize, std::vector<Sample>& sam
 }
 
 void FrameScaler::Draw(SDL_Surface* target, const FrameLayout& layout, const uint8_t* frame,
-                       int pitch, int bitsPerPixel, int top, int bottom, int& firstRow,
-                       int& lastRow) {
+                       int pitch, int bitsPerPixel, const Rect& changed, SDL_Rect& written) {
   frame_ = frame;
   pitch_ = pitch;
   bytesPerPixel_ = bitsPerPixel / 8;
-  top = std::clamp(top, 0, kFrameHeight);
-  bottom = std::clamp(bottom, top, kFrameHeight);
-  firstRow = lastRow = layout.area.y;
-  if (top >= bottom) return;
+  Rect part;
+  part.left = std::clamp(changed.left, 0, kFrameWidth);
+  part.right = std::clamp(changed.right, part.left, kFrameWidth);
+  part.top = std::clamp(changed.top, 0, kFrameHeight);
+  part.bottom = std::clamp(changed.bottom, part.top, kFrameHeight);
+  written = SDL_Rect{layout.area.x, layout.area.y, 0, 0};
+  if (part.top >= part.bottom || part.left >= part.right) return;
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
   if (layout.sharpScale > 0) {
-    DrawSharp(target, layout, top, bottom);
-    firstRow = layout.area.y + top * layout.sharpScale;
-    lastRow = layout.area.y + bottom * layout.sharpScale;
+    DrawSharp(target, layout, part, written);
   } else {
-    DrawSmooth(target, layout, top, bottom, firstRow, lastRow);
+    DrawSmooth(target, layout, part, written);
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
 
 // Each frame row is widened and repeated across once; the window rows that repeat it
 // below are copies of the first.
-void FrameScaler::DrawSharp(SDL_Surface* target, const FrameLayout& layout, int top, int bottom) {
+void FrameScaler::DrawSharp(SDL_Surface* target, const FrameLayout& layout, const Rect& changed,
+                            SDL_Rect& written) {
   const int scale = layout.sharpScale;
   const SDL_Rect& area = layout.area;
-  const size_t rowBytes = static_cast<size_t>(area.w) * target->format->BytesPerPixel;
+  const int windowBytes = target->format->BytesPerPixel;
+  const int width = changed.Width() * scale;
+  const size_t spanBytes = static_cast<size_t>(width) * windowBytes;
   auto windowRow = [&](int dy) {
     return static_cast<uint8_t*>(target->pixels) +
            static_cast<size_t>(area.y + dy) * target->pitch +
-           static_cast<size_t>(area.x) * target->format->BytesPerPixel;
+           static_cast<size_t>(area.x + changed.left * scale) * windowBytes;
   };
   const bool direct = IsRgb888(target->format->format);
   const bool plainCopy = scale == 1 && bytesPerPixel_ == 4 && direct;
-  out_.resize(static_cast<size_t>(area.w));
-  for (int row = top; row < bottom; ++row) {
+  out_.resize(static_cast<size_t>(width));
+  for (int row = changed.top; row < changed.bottom; ++row) {
     uint8_t* to = windowRow(row * scale);
     if (plainCopy) {
-      std::memcpy(to, frame_ + static_cast<size_t>(row) * pitch_, rowBytes);
+      std::memcpy(to, frame_ + static_cast<size_t>(row) * pitch_ + 4 * changed.left, spanBytes);
       continue;
     }
-    Widen(row);
+    Widen(row, changed.left, changed.right);
     // Straight into the window's row when it has the frame's own layout.
     uint32_t* out = direct ? reinterpret_cast<uint32_t*>(to) : out_.data();
-    for (int x = 0; x < kFrameWidth; ++x) {
+    for (int x = changed.left; x < changed.right; ++x) {
       const uint32_t pixel = wide_[static_cast<size_t>(x)];
       for (int k = 0; k < scale; ++k) *out++ = pixel;
     }
-    if (!direct) Store(target, out_.data(), area.w, to);
-    for (int k = 1; k < scale; ++k) std::memcpy(windowRow(row * scale + k), to, rowBytes);
+    if (!direct) Store(target, out_.data(), width, to);
+    for (int k = 1; k < scale; ++k) std::memcpy(windowRow(row * scale + k), to, spanBytes);
   }
+  written = SDL_Rect{area.x + changed.left * scale, area.y + changed.top * scale, width,
+                     changed.Height() * scale};
 }
 
 // A window row blends two neighbouring frame rows, each already blended across; the
-// window rows written are those that read any of the changed frame rows.
-void FrameScaler::DrawSmooth(SDL_Surface* target, const FrameLayout& layout, int top, int bottom,
-                             int& firstRow, int& lastRow) {
+// window pixels written are those that read any of the changed frame pixels.
+void FrameScaler::DrawSmooth(SDL_Surface* target, const FrameLayout& layout, const Rect& changed,
+                             SDL_Rect& written) {
   const SDL_Rect& area = layout.area;
   if (!SDL_RectEquals(&area, &sampledFor_)) {
     MakeSamples(area.w, kFrameWidth, columns_);
@@ -161,50 +166,63 @@ void FrameScaler::DrawSmooth(SDL_Surface* target, const FrameLayout& layout, int
     sampledFor_ = area;
   }
   blendedRow_[0] = blendedRow_[1] = -1;  // the frame's pixels may have changed since
-  int first = 0;
-  while (first < area.h && rows_[static_cast<size_t>(first)].next < top) ++first;
-  int last = first;
-  while (last < area.h && rows_[static_cast<size_t>(last)].index < bottom) ++last;
+  // The samples only grow along a row or a column, so the ones that read the change are
+  // one run of each.
+  auto reading = [](const std::vector<Sample>& samples, int from, int to, int& first, int& end) {
+    const int count = static_cast<int>(samples.size());
+    first = 0;
+    while (first < count && samples[static_cast<size_t>(first)].next < from) ++first;
+    end = first;
+    while (end < count && samples[static_cast<size_t>(end)].index < to) ++end;
+  };
+  int firstRow = 0, endRow = 0, firstColumn = 0, endColumn = 0;
+  reading(rows_, changed.top, changed.bottom, firstRow, endRow);
+  reading(columns_, changed.left, changed.right, firstColumn, endColumn);
+  const int width = endColumn - firstColumn;
   out_.resize(static_cast<size_t>(area.w));
-  for (int dy = first; dy < last; ++dy) {
+  for (int dy = firstRow; dy < endRow; ++dy) {
     const Sample& sample = rows_[static_cast<size_t>(dy)];
-    const uint32_t* upper = BlendedRow(sample.index, area.w);
-    const uint32_t* lower = BlendedRow(sample.next, area.w);
-    BlendRows(upper, lower, sample.weight, area.w, out_.data());
+    const uint32_t* upper = BlendedRow(sample.index, firstColumn, endColumn);
+    const uint32_t* lower = BlendedRow(sample.next, firstColumn, endColumn);
+    BlendRows(upper + firstColumn, lower + firstColumn, sample.weight, width,
+              out_.data() + firstColumn);
     uint8_t* to = static_cast<uint8_t*>(target->pixels) +
                   static_cast<size_t>(area.y + dy) * target->pitch +
-                  static_cast<size_t>(area.x) * target->format->BytesPerPixel;
-    Store(target, out_.data(), area.w, to);
+                  static_cast<size_t>(area.x + firstColumn) * target->format->BytesPerPixel;
+    Store(target, out_.data() + firstColumn, width, to);
   }
-  firstRow = area.y + first;
-  lastRow = area.y + last;
+  written = SDL_Rect{area.x + firstColumn, area.y + firstRow, width, endRow - firstRow};
 }
 
 // One loop per layout, so that neither tests the layout at every pixel.
-void FrameScaler::Widen(int row) {
-  wide_.resize(kFrameWidth);
+void FrameScaler::Widen(int row, int left, int right) {
+  wide_.resize(kFrameWidth + 1);
   const uint8_t* from = frame_ + static_cast<size_t>(row) * pitch_;
   uint32_t* to = wide_.data();
   if (bytesPerPixel_ == 4) {
-    for (int x = 0; x < kFrameWidth; ++x) to[x] = ToRgb888(from, x, 4);
+    for (int x = left; x < right; ++x) to[x] = ToRgb888(from, x, 4);
   } else {
-    for (int x = 0; x < kFrameWidth; ++x) to[x] = ToRgb888(from, x, 2);
+    for (int x = left; x < right; ++x) to[x] = ToRgb888(from, x, 2);
   }
 }
 
-const uint32_t* FrameScaler::BlendedRow(int row, int width) {
+const uint32_t* FrameScaler::BlendedRow(int row, int first, int end) {
   const int slot = row & 1;
   std::vector<uint32_t>& blended = blended_[slot];
   if (blendedRow_[slot] == row) return blended.data();
-  Widen(row);
-  blended.resize(static_cast<size_t>(width));
-  int dx = 0;
+  // The frame pixels the window columns read: each reads its index and the pixel after it
+  // (weighted 0 where that is past the changed part).
+  const int left = columns_[static_cast<size_t>(first)].index;
+  const int right = columns_[static_cast<size_t>(end - 1)].next + 1;
+  Widen(row, left, right);
+  blended.resize(columns_.size());
+  int dx = first;
 #if defined(__SSE2__)
   // A window pixel reads two neighbouring frame pixels, loaded together; each channel of
   // each is multiplied by its weight, and the two halves summed.
-  wide_.push_back(wide_.back());  // the last column's neighbour, weighted 0
+  wide_[kFrameWidth] = wide_[kFrameWidth - 1];  // the last column's neighbour, weighted 0
   const __m128i zero = _mm_setzero_si128();
-  for (; dx < width; ++dx) {
+  for (; dx < end; ++dx) {
     const Sample& sample = columns_[static_cast<size_t>(dx)];
     const __m128i weights = _mm_loadu_si128(
         reinterpret_cast<const __m128i*>(&columnWeights_[8 * static_cast<size_t>(dx)]));
@@ -217,7 +235,7 @@ const uint32_t* FrameScaler::BlendedRow(int row, int width) {
         static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
   }
 #endif
-  for (; dx < width; ++dx) {
+  for (; dx < end; ++dx) {
     const Sample& sample = columns_[static_cast<size_t>(dx)];
     blended[static_cast<size_t>(dx)] =
         Blend(wide_[static_cast<size_t>(sample.index)], wide_[static_cast<size_t>(sample.next)],

@@ -619,6 +619,95 @@ TEST_F(SdlPlatformTest, OnlyChangedRowsOfAChangedFrameReachTheWindow) {
   EXPECT_EQ(ShownPixel(10, 10), 0x0000FFu) << "row 10 did not change and was not sent";
 }
 
+// The window's whole picture, as 0x00RRGGBB pixels row by row.
+std::vector<uint32_t> WindowPicture(SDL_Window* window) {
+  SDL_Surface* shown = SDL_GetWindowSurface(window);
+  if (shown == nullptr) return {};
+  std::vector<uint32_t> picture(static_cast<size_t>(shown->w) * shown->h);
+  SDL_ConvertPixels(shown->w, shown->h, shown->format->format, shown->pixels, shown->pitch,
+                    SDL_PIXELFORMAT_RGB888, picture.data(), shown->w * 4);
+  for (uint32_t& pixel : picture) pixel &= 0xFFFFFF;
+  return picture;
+}
+
+// Of a changed frame only the part that changed reaches the window, sharp, blended or in
+// full screen: a mark beside the change, in its rows, stays; and what was sent is exactly
+// what a redraw of the whole window shows, to the edge pixels of the change.
+TEST_F(SdlPlatformTest, OnlyTheChangedPartOfAFrameReachesTheWindowAndMatchesAWholeRedraw) {
+  const struct {
+    bool windowed;
+    SDL_Point size;  // of the window; full screen covers the dummy desktop
+  } layouts[] = {{true, {640, 480}},
+                 {true, {1280, 960}},
+                 {true, {1500, 1000}},
+                 {true, {500, 400}},
+                 {false, {1024, 768}}};
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(testing::Message() << (layout.windowed ? "window " : "full screen ")
+                                    << layout.size.x << "x" << layout.size.y);
+    SetUpDisplay(layout.windowed);
+    if (layout.windowed) SDL_SetWindowSize(platform->Window(), layout.size.x, layout.size.y);
+    TakeAll();
+    const int bits = back->BitsPerPixel();
+    int x = 0, y = 0;
+    platform->ClientOrigin(x, y);
+    const plat::Rect client = platform->ClientRect();
+    auto present = [&] {
+      if (layout.windowed) {
+        ASSERT_EQ(primary->Blt(plat::Rect{x, y, x + 640, y + 480}, *back, &client), plat::DD_OK);
+      } else {
+        ASSERT_EQ(platform->Flip(), plat::DD_OK);
+      }
+      TakeAll();
+    };
+    // A gradient, so that every window pixel depends on which frame pixels it reads.
+    auto paint = [&](int column, int row) {
+      return plat::PackPixel(bits, static_cast<uint8_t>(column * 255 / 639),
+                             static_cast<uint8_t>(row * 255 / 479), 0x80);
+    };
+    for (int pass = 0; pass < 2; ++pass) {  // both buffers of a flip chain
+      for (int row = 0; row < 480; ++row) {
+        for (int column = 0; column < 640; ++column) {
+          back->SetPixel(column, row, paint(column, row));
+        }
+      }
+      present();
+    }
+    SDL_Surface* shown = SDL_GetWindowSurface(platform->Window());
+    ASSERT_NE(shown, nullptr);
+    const SDL_Rect area = plat::LayOutFrame(shown->w, shown->h).area;
+    const SDL_Rect mark{area.x + 2, area.y + area.h / 2, 1, 1};  // far left, in the changed rows
+    SDL_FillRect(shown, &mark, SDL_MapRGB(shown->format, 1, 2, 3));
+    const long before = platform->PresentCount();
+    for (int row = 200; row < 280; ++row) {
+      for (int column = 300; column < 420; ++column) {
+        back->SetPixel(column, row, plat::PackPixel(bits, 0xFF, 0x20, 0x10));
+      }
+    }
+    back->SetPixel(419, 280, plat::PackPixel(bits, 0x10, 0xFF, 0x20));  // a corner alone
+    present();
+    EXPECT_EQ(platform->PresentCount(), before + 1);
+    const std::vector<uint32_t> sent = WindowPicture(platform->Window());
+    SDL_Event exposed;
+    SDL_zero(exposed);
+    exposed.window.type = SDL_WINDOWEVENT;
+    exposed.window.windowID = SDL_GetWindowID(platform->Window());
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+    TakeAll();
+    const std::vector<uint32_t> redrawn = WindowPicture(platform->Window());
+    ASSERT_EQ(sent.size(), redrawn.size());
+    const size_t markAt = static_cast<size_t>(mark.y) * shown->w + static_cast<size_t>(mark.x);
+    EXPECT_EQ(sent[markAt], 0x010203u) << "the mark was overwritten";
+    EXPECT_NE(redrawn[markAt], 0x010203u) << "the redraw did not cover the mark";
+    size_t differing = 0;
+    for (size_t i = 0; i < sent.size(); ++i) {
+      if (i != markAt && sent[i] != redrawn[i]) ++differing;
+    }
+    EXPECT_EQ(differing, 0u) << "pixels that the change reached were not sent";
+  }
+}
+
 // A window stretched wider than the frame's shape shows it scaled between black bars, at
 // 1.5 times its size: blended, so a sharp edge of the frame becomes a column of mixed
 // pixels, and each side of it keeps its colour.
