@@ -228,7 +228,7 @@ class Game : public plat::WindowHandler {
   void LeaveNoMovesPanel();
   void UpdateGameOverPanel();
   void UpdateGameCompletePanel();
-  void UpdateResultPanel(int results, int picture);
+  void UpdateResultPanel(int results, int pictureImage);
   // screens/HelpScreen.cpp
   void UpdateHelpButtons();
   void DrawHelpButtons();
@@ -313,8 +313,8 @@ class Game : public plat::WindowHandler {
   void DrawBombIcon(int x, int y, int kind);
   void DrawGemKnob(int x, int y);
   void DrawCredits(int offset);
-  void DrawResultPicture(int kind);
-  void DrawWarningPicture(int kind);
+  void DrawResultPicture(int imageId);   // an end panel's picture over the board
+  void DrawWarningPicture(int imageId);  // a dialog's question
   void DrawText(int x, int y, const char* text);
   int32_t TextWidth(const char* text) const;
   void DrawNumber(int value, int x, int y, int digits);

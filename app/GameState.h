@@ -155,6 +155,9 @@ struct RemovalEffects {
   RemovalEffect Items[kMaxRemovalEffects];
 };
 
+// No end-panel picture over the board (ResultPictureShown holds an ImageId otherwise).
+constexpr int kNoResultPicture = -1;
+
 constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 480;
 constexpr int kSheetCount = 17;  // sheet numbers 1 ... 16
@@ -341,7 +344,7 @@ struct GameState {
   bool ResultJustEntered = false;
   uint32_t PanelClockStart = 0;
   uint32_t PanelClockNow = 0;
-  int ResultPictureShown = 0;  // the end panel's picture in this frame (DrawResultPicture's kind)
+  int ResultPictureShown = kNoResultPicture;  // the end panel's picture in this frame
 
   // The light of removals over the board, separate from everything the rules use.
   RemovalEffects Effects;

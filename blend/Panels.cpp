@@ -84,18 +84,12 @@ void Game::DrawCredits(int offset) {
                .screenBottom = kCreditsBottom});
 }
 
-void Game::DrawResultPicture(int kind) {
-  static constexpr int kResultImages[] = {LevelUpPictureImage, GameOverPictureImage,
-                                          NoMovesPictureImage, GameCompletePictureImage};
-  if (kind < 1 || kind > 4) return;
-  DrawImage(250, 140, kResultImages[kind - 1], 0, plat::Rect{0, 0, 300, 200});
+void Game::DrawResultPicture(int imageId) {
+  DrawImage(250, 140, imageId, 0, plat::Rect{0, 0, 300, 200});
 }
 
-void Game::DrawWarningPicture(int kind) {
-  static constexpr int kWarningImages[] = {NewGameWarningImage, RemovePlayerWarningImage,
-                                           QuitWarningImage, NewPlayerWarningImage};
-  if (kind < 1 || kind > 4) return;
-  DrawImage(170, 140, kWarningImages[kind - 1], 0, plat::Rect{0, 0, 300, 200});
+void Game::DrawWarningPicture(int imageId) {
+  DrawImage(170, 140, imageId, 0, plat::Rect{0, 0, 300, 200});
 }
 
 }  // namespace quellmar

@@ -7,14 +7,14 @@
 namespace quellmar {
 
 void Game::DrawNewPlayerDialog() {
-  DrawWarningPicture(4);
+  DrawWarningPicture(NewPlayerWarningImage);
   DrawText(230, 225, V.NewPlayerName);
   DrawText(232 + TextWidth(V.NewPlayerName), 225, V.CaretText);
 }
 
-void Game::DrawRemovePlayerDialog() { DrawWarningPicture(2); }
-void Game::DrawNewGameDialog() { DrawWarningPicture(1); }
-void Game::DrawQuitDialog() { DrawWarningPicture(3); }
+void Game::DrawRemovePlayerDialog() { DrawWarningPicture(RemovePlayerWarningImage); }
+void Game::DrawNewGameDialog() { DrawWarningPicture(NewGameWarningImage); }
+void Game::DrawQuitDialog() { DrawWarningPicture(QuitWarningImage); }
 
 void Game::UpdateDialogButtons() {
   LightButton(YesButton);

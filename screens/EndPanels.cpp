@@ -18,7 +18,7 @@ void Game::UpdateLevelUpPanel() {
           static_cast<int>(static_cast<float>(S.BoardDropOffset) + 15.0f * S.Limiter.StepFactor);
       S.PanelClockStart = now;
     } else {
-      S.ResultPictureShown = 1;
+      S.ResultPictureShown = LevelUpPictureImage;
       if (now - S.PanelClockStart > 1000) S.EndPanelStage = 3;
     }
   } else if (S.EndPanelStage == 3) {
@@ -45,7 +45,7 @@ void Game::UpdateNoMovesPanel() {
     P.SetTimer(NoMovesResultsTimer, 1500);
     S.EndPanelStage = 4;
   }
-  S.ResultPictureShown = 3;
+  S.ResultPictureShown = NoMovesPictureImage;
 }
 
 // A key, or the panel's timer, moves on to the results.
@@ -58,19 +58,21 @@ void Game::LeaveNoMovesPanel() {
 }
 
 // The game-over and game-complete pictures stay 2000 ms, then the results follow.
-void Game::UpdateResultPanel(int results, int picture) {
+void Game::UpdateResultPanel(int results, int pictureImage) {
   if (S.ResultJustEntered) {
     S.PanelClockStart = S.PanelClockNow;
     S.ResultJustEntered = false;
   }
-  S.ResultPictureShown = picture;
+  S.ResultPictureShown = pictureImage;
   if (S.PanelClockNow - S.PanelClockStart > 2000) {
     ReplaceScreen(results);
     InsertScore();
   }
 }
 
-void Game::UpdateGameOverPanel() { UpdateResultPanel(GameOverScreen, 2); }
-void Game::UpdateGameCompletePanel() { UpdateResultPanel(GameCompleteScreen, 4); }
+void Game::UpdateGameOverPanel() { UpdateResultPanel(GameOverScreen, GameOverPictureImage); }
+void Game::UpdateGameCompletePanel() {
+  UpdateResultPanel(GameCompleteScreen, GameCompletePictureImage);
+}
 
 }  // namespace quellmar

@@ -237,7 +237,7 @@ void Game::DrawScreenButtons() {
 // as the next screen's, over the picture the panel showed.
 void Game::UpdateOverlay() {
   S.PanelClockNow = P.GetTickCount();
-  S.ResultPictureShown = 0;
+  S.ResultPictureShown = kNoResultPicture;
   const ScreenRow& panel = ScreenRowOf(S.ScreenId);
   if (panel.updatePanel != nullptr) (this->*panel.updatePanel)();
   const ScreenRow& row = ScreenRowOf(S.ScreenId);
@@ -247,7 +247,7 @@ void Game::UpdateOverlay() {
 // What lies over the board: the rank announcement, the end panels' pictures, the frame with
 // its badge, buttons and numbers, and the help's text window.
 void Game::DrawOverlay() {
-  if (V.ResultPictureShown != 0) DrawResultPicture(V.ResultPictureShown);
+  if (V.ResultPictureShown != kNoResultPicture) DrawResultPicture(V.ResultPictureShown);
   const ScreenRow& row = ScreenRowOf(V.ScreenId);
   if (row.drawOverlay != nullptr) (this->*row.drawOverlay)();
 }
