@@ -40,6 +40,42 @@ TEST(BlendValueTest, WeightMovesFromTheSpriteColourTowardTheBackdropInBothLayout
   }
 }
 
+// Every channel value, backdrop value and weight, in both layouts, against the mix written
+// out one channel at a time: c + floor(w * (b - c) / 2^bits). The other channels of each
+// pixel hold other values, so a carry from one channel into its neighbour shows.
+TEST(BlendValueTest, EveryChannelMixesOnItsOwnForEveryValueAndWeight) {
+  struct Channel {
+    int bits;  // the layout
+    int shift, size;
+  } channels[] = {{16, 0, 5}, {16, 5, 6}, {16, 11, 5}, {32, 0, 8}, {32, 8, 8}, {32, 16, 8}};
+  for (const Channel& channel : channels) {
+    const int weightBits = channel.bits == 16 ? 5 : 8;
+    const uint32_t top = (1u << channel.size) - 1;
+    const uint32_t whole = channel.bits == 16 ? 0xFFFFu : 0xFFFFFFu;
+    const uint32_t others = whole & ~(top << channel.shift);
+    int wrong = 0;
+    for (uint32_t c = 0; c <= top; ++c) {
+      for (uint32_t b = 0; b <= top; ++b) {
+        for (int w = 0; w < (1 << weightBits); ++w) {
+          // Neighbours that differ by pixel: all ones, all zeros and mixtures between.
+          const uint32_t colour = (c << channel.shift) | (others & (0x5A5A5Au * (b & 3)));
+          const uint32_t backdrop = (b << channel.shift) | (others & ~(0x3C3C3Cu * (c & 3)));
+          const uint32_t mixed =
+              channel.bits == 16 ? Blend565(backdrop, colour, w) : Blend8888(backdrop, colour, w);
+          const int expected = static_cast<int>(c) +
+                               ((w * (static_cast<int>(b) - static_cast<int>(c))) >> weightBits);
+          if (((mixed >> channel.shift) & top) != static_cast<uint32_t>(expected) && ++wrong <= 3) {
+            ADD_FAILURE() << channel.bits << " bits, channel at " << channel.shift << ": c " << c
+                          << ", b " << b << ", w " << w << " gave "
+                          << ((mixed >> channel.shift) & top) << ", not " << expected;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << channel.bits << " bits, channel at " << channel.shift;
+  }
+}
+
 // Synthetic sheets: every sprite frame and band has its own flat colour; the alpha planes are
 // blank (0) at the edge of each 30 x 30 frame, the reference value 200 in the middle and 100
 // in a ring between, so each piece shows a blank border, a mixed ring and a solid centre.
