@@ -193,6 +193,7 @@ class Game : public plat::WindowHandler {
   void LeaveStartScreen();
   // screens/MainMenuScreen.cpp
   void DrawMainMenu();
+  void MainMenuFrameInputs(HeldFrameInputs& inputs) const;
   void UpdateMainMenuButtons();
   void DrawMainMenuButtons();
   void DrawMenuButton(int i);
@@ -218,6 +219,7 @@ class Game : public plat::WindowHandler {
   void TogglePause();
   // screens/PauseScreen.cpp
   void DrawPauseScreen();
+  void PauseFrameInputs(HeldFrameInputs& inputs) const;
   void DrawPauseOverlay();
   void ReleasePauseScreen(int x, int y);
   // screens/EndPanels.cpp
@@ -265,6 +267,7 @@ class Game : public plat::WindowHandler {
   void BlinkCaret();
   // screens/OptionsScreen.cpp
   void DrawOptionsScreen();
+  void OptionsFrameInputs(HeldFrameInputs& inputs) const;
   void UpdateOptionsButtons();
   void DrawOptionsButtons();
   void PressOptionsScreen(int x, int y);

@@ -162,14 +162,17 @@ constexpr int kFrameWidth = 640;
 constexpr int kFrameHeight = 480;
 constexpr int kSheetCount = 17;  // sheet numbers 1 ... 16
 
-// What a main-menu frame is drawn from, besides the pictures: the pointer (which buttons it
-// lights), the buttons' states, the spacing of the text and the player's name.
-struct MenuFrameInputs {
+// What the frame of a screen that can hold its frame is drawn from, besides the pictures and
+// what the back buffer already holds: the screen, the pointer (which buttons it lights), the
+// spacing of the text, and the screen's own values, which its row's frameInputs step writes.
+// Passes with equal inputs draw the same frame.
+struct HeldFrameInputs {
+  int ScreenId = -1;
   int MouseX = 0;
   int MouseY = 0;
-  int ButtonStates[11] = {};
   bool TightSpacing = false;
-  char PlayerName[kTextField] = {};
+  int Values[12] = {};
+  char Text[kTextField] = {};
 };
 
 // What the pointer lights in the frame being drawn: the screen's update step finds it with its
@@ -388,10 +391,10 @@ struct GameState {
   int MusicTrackCount = 0;
   int LoadingProgress = 0;
 
-  // Unchanged main-menu frames: the inputs of the menu frame the window shows, and whether
-  // this pass leaves the back buffer as it stands.
-  bool MenuFrameShown = false;
-  MenuFrameInputs ShownMenuFrame;
+  // Unchanged frames of the screens that hold them: the inputs of the frame the window shows,
+  // and whether this pass leaves the back buffer as it stands.
+  bool HeldFrameShown = false;
+  HeldFrameInputs ShownHeldFrame;
   bool DrawingHeld = false;
 
   // Framed-grid access by logical row and column (-1 ... 14, -1 ... 17).

@@ -10,20 +10,11 @@ namespace quellmar {
 
 namespace {
 
-MenuFrameInputs MenuInputs(const GameState& s) {
-  MenuFrameInputs inputs;
-  inputs.MouseX = s.MouseX;
-  inputs.MouseY = s.MouseY;
-  std::memcpy(inputs.ButtonStates, s.MenuButtonState, sizeof inputs.ButtonStates);
-  inputs.TightSpacing = s.TightSpacing;
-  std::memcpy(inputs.PlayerName, s.CurrentPlayerName, sizeof inputs.PlayerName);
-  return inputs;
-}
-
-bool SameInputs(const MenuFrameInputs& a, const MenuFrameInputs& b) {
-  return a.MouseX == b.MouseX && a.MouseY == b.MouseY &&
-         std::memcmp(a.ButtonStates, b.ButtonStates, sizeof a.ButtonStates) == 0 &&
-         a.TightSpacing == b.TightSpacing && std::strcmp(a.PlayerName, b.PlayerName) == 0;
+bool SameInputs(const HeldFrameInputs& a, const HeldFrameInputs& b) {
+  return a.ScreenId == b.ScreenId && a.MouseX == b.MouseX && a.MouseY == b.MouseY &&
+         a.TightSpacing == b.TightSpacing &&
+         std::memcmp(a.Values, b.Values, sizeof a.Values) == 0 &&
+         std::strncmp(a.Text, b.Text, sizeof a.Text) == 0;
 }
 
 }  // namespace
@@ -101,7 +92,7 @@ bool Game::FrameTick() {
   };
   if (P.TestCooperativeLevel() == plat::DDERR_WRONGMODE) {
     // The desktop changed its mode: keep drawing, and restore a lost primary.
-    S.MenuFrameShown = false;
+    S.HeldFrameShown = false;
     if (S.Windowed) {
       FrameUpdate();
       presentInWindow();
@@ -116,15 +107,23 @@ bool Game::FrameTick() {
   // a mouse that reports a thousand moves a second would otherwise stop the game.
   plat::Message pending;
   if (!P.PeekMessage(pending) || pending.message == plat::WM_MOUSEMOVE) {
-    // In a window, a main-menu pass that would draw the frame the window already shows runs
-    // all its rules but leaves the back buffer, which still holds that frame, and presents
-    // nothing. Any other pass draws in full and forgets the shown menu frame unless it
-    // presents one.
-    const bool menu = S.ScreenId == MainMenu;
-    const MenuFrameInputs inputs = menu ? MenuInputs(S) : MenuFrameInputs{};
-    const bool held = menu && S.MenuFrameShown && S.AppActive && S.Windowed && S.DrawingActive &&
-                      SameInputs(inputs, S.ShownMenuFrame);
-    if (!held) S.MenuFrameShown = false;
+    // In a window, a pass of a screen that holds its frame whose inputs are those of the frame
+    // the window shows runs all its rules but leaves the back buffer, which still holds that
+    // frame, and presents nothing. Any other pass draws in full and forgets the shown frame
+    // unless it presents one.
+    const ScreenRow& row = ScreenRowOf(S.ScreenId);
+    const bool holds = row.frameInputs != nullptr;
+    HeldFrameInputs inputs;
+    if (holds) {
+      inputs.ScreenId = S.ScreenId;
+      inputs.MouseX = S.MouseX;
+      inputs.MouseY = S.MouseY;
+      inputs.TightSpacing = S.TightSpacing;
+      (this->*row.frameInputs)(inputs);
+    }
+    const bool held = holds && S.HeldFrameShown && S.AppActive && S.Windowed && S.DrawingActive &&
+                      SameInputs(inputs, S.ShownHeldFrame);
+    if (!held) S.HeldFrameShown = false;
     S.DrawingHeld = held;
     if (!S.AppActive) {
       P.WaitMessage();
@@ -132,9 +131,9 @@ bool Game::FrameTick() {
       int32_t result;
       if (S.Windowed) {
         result = presentInWindow();
-        if (menu && result >= 0) {
-          S.MenuFrameShown = true;
-          S.ShownMenuFrame = inputs;
+        if (holds && result >= 0) {
+          S.HeldFrameShown = true;
+          S.ShownHeldFrame = inputs;
         }
       } else {
         result = P.Flip();

@@ -8,6 +8,12 @@ namespace quellmar {
 
 void Game::DrawMainMenu() { DrawText(283, 20, V.CurrentPlayerName); }
 
+void Game::MainMenuFrameInputs(HeldFrameInputs& inputs) const {
+  static_assert(sizeof V.MenuButtonState <= sizeof inputs.Values);
+  std::memcpy(inputs.Values, V.MenuButtonState, sizeof V.MenuButtonState);
+  std::memcpy(inputs.Text, V.CurrentPlayerName, sizeof inputs.Text);
+}
+
 void Game::UpdateMainMenuButtons() {
   for (int i = 0; i <= QuitButton; ++i) LightButton(i);
 }

@@ -1,5 +1,7 @@
 // The options: the music and effects volumes, the way to the top scores and the credits, and
 // the switch between the window and full screen.
+#include <cstring>
+
 #include "app/Game.h"
 #include "screens/ButtonTable.h"
 
@@ -15,6 +17,15 @@ constexpr plat::Rect kWindowModePicture{0, 0, 138, 64};
 void Game::DrawOptionsScreen() {
   DrawGemKnob(V.MusicVolume + 273, 201);
   DrawGemKnob(V.EffectsVolume + 273, 246);
+}
+
+// The knobs' places, the display form the display button names and the buttons' states.
+void Game::OptionsFrameInputs(HeldFrameInputs& inputs) const {
+  static_assert(sizeof V.OptionButtonState + 3 * sizeof(int) <= sizeof inputs.Values);
+  inputs.Values[0] = V.MusicVolume;
+  inputs.Values[1] = V.EffectsVolume;
+  inputs.Values[2] = V.Windowed ? 1 : 0;
+  std::memcpy(inputs.Values + 3, V.OptionButtonState, sizeof V.OptionButtonState);
 }
 
 void Game::UpdateOptionsButtons() {

@@ -13,6 +13,7 @@ using FrameStep = void (Game::*)();
 using PointerStep = void (Game::*)(int x, int y);
 using KeyStep = void (Game::*)(int8_t code);
 using ScrollStep = void (Game::*)(int direction);  // 1 up, 2 down
+using InputsStep = void (Game::*)(HeldFrameInputs& inputs) const;
 
 struct ScreenRow {
   int id = -1;  // a ScreenIdValue
@@ -37,6 +38,12 @@ struct ScreenRow {
   FrameStep drawOverlay = nullptr;
   FrameStep updateTop = nullptr;  // over everything else
   FrameStep drawTop = nullptr;
+
+  // A screen whose frame is drawn from nothing but its HeldFrameInputs names the values of
+  // its own that its drawing reads; in a window, a pass whose inputs equal those of the frame
+  // shown then runs its rules but draws and presents nothing. Its drawing must give the same
+  // frame when it runs again over its own result.
+  InputsStep frameInputs = nullptr;
 
   // Input.
   PointerStep press = nullptr;
