@@ -13,8 +13,7 @@ void Game::DrawPauseScreen() {
             plat::Rect{225 * V.PauseFrame, 0, 225 * V.PauseFrame + 224, 99});
 }
 
-// The animation's picture, the rank's badge and the border buttons' states; what the game's
-// frame showed around the board stays in the back buffer either way.
+// The animation's picture, the rank's badge and the border buttons' states.
 void Game::PauseFrameInputs(HeldFrameInputs& inputs) const {
   static_assert(sizeof V.GameButtonState + 2 * sizeof(int) <= sizeof inputs.Values);
   inputs.Values[0] = V.PauseFrame;
