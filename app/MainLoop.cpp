@@ -107,10 +107,10 @@ bool Game::FrameTick() {
   // a mouse that reports a thousand moves a second would otherwise stop the game.
   plat::Message pending;
   if (!P.PeekMessage(pending) || pending.message == plat::WM_MOUSEMOVE) {
-    // In a window, a pass of a screen that holds its frame whose inputs are those of the frame
-    // the window shows runs all its rules but leaves the back buffer, which still holds that
-    // frame, and presents nothing. Any other pass draws in full and forgets the shown frame
-    // unless it presents one.
+    // In a window, on a screen that names its frame's inputs, a pass whose inputs equal those
+    // of the frame the window shows runs all its rules but leaves the back buffer, which still
+    // holds that frame, and presents nothing. Any other pass draws in full and forgets the
+    // shown frame unless it presents one.
     const ScreenRow& row = ScreenRowOf(S.ScreenId);
     const bool holds = row.frameInputs != nullptr;
     HeldFrameInputs inputs;

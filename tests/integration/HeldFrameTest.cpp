@@ -20,8 +20,6 @@ class HeldFrameTest : public GameFixture {
     ASSERT_FALSE(s.QuitRequested);
     s.DrawingActive = true;
     std::snprintf(s.CurrentPlayerName, kTextField, "PLAYER");
-    game->ReplaceScreen(MainMenu);
-    PointAt(600, 20);  // over no button
   }
   void Show(int screen) {
     game->ReplaceScreen(MainMenu);
@@ -49,21 +47,21 @@ class HeldFrameTest : public GameFixture {
     platform.AdvanceMs(10);
     game->FrameTick();
   }
-  std::vector<uint32_t> Window() {
+  template <typename PixelAt>
+  static std::vector<uint32_t> Frame(PixelAt pixelAt) {
     std::vector<uint32_t> pixels;
     for (int y = 0; y < kFrameHeight; ++y) {
-      for (int x = 0; x < kFrameWidth; ++x) pixels.push_back(platform.VisiblePixel(x, y));
+      for (int x = 0; x < kFrameWidth; ++x) pixels.push_back(pixelAt(x, y));
     }
     return pixels;
+  }
+  std::vector<uint32_t> Window() {
+    return Frame([&](int x, int y) { return platform.VisiblePixel(x, y); });
   }
   // The frame as a pass that draws everything gives it.
   std::vector<uint32_t> FullDrawing() {
     game->FrameUpdate();
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < kFrameHeight; ++y) {
-      for (int x = 0; x < kFrameWidth; ++x) pixels.push_back(game->Back()->Pixel(x, y));
-    }
-    return pixels;
+    return Frame([&](int x, int y) { return game->Back()->Pixel(x, y); });
   }
 };
 
@@ -139,7 +137,10 @@ TEST_F(HeldFrameTest, AnUnchangedPassDrawsNothingAndAChangedOneDrawsAll) {
   } cases[] = {
       {MainMenu, 0, 0, {"the pointer onto Options", [&] { PointAtButton(OptionsButton); }}},
       {OptionsScreen, 0, 0, {"the music louder", [&] { s.MusicVolume += 40; }}},
-      {PauseScreen, 300, 100, {"the animation's next picture", [&] { ++s.PauseFrame; }}},
+      {PauseScreen,
+       300,
+       100,
+       {"the animation's next picture", [&] { s.PauseFrame = (s.PauseFrame + 1) % 8; }}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "screen " << c.screen);
