@@ -83,9 +83,14 @@ void Game::LoadRoster() {
   S.PlayerCount = 0;
   plat::TextReader file;
   if (file.Open(P.Files(), kRosterFile)) {
+    // The file holds one line per player; a line too long for a record, or one without a
+    // name (which name entry never leaves empty), is no player and takes no place.
+    FormatLines lines(file, kMaxPlayers);
     char line[kTextField];
-    while (S.PlayerCount < kMaxPlayers && file.ReadLine(line, sizeof line)) {
-      ReadRecord(line, S.Players[++S.PlayerCount]);
+    while (lines.Next(line)) {
+      PlayerRecord& record = S.Players[S.PlayerCount + 1];
+      ReadRecord(line, record);
+      if (!lines.WasCut() && record.Name[0] != '\0') ++S.PlayerCount;
     }
   }
   if (file.Unreadable()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/GameFixture.h"
+#include "unit/BytesRead.h"
 
 namespace quellmar {
 namespace {
@@ -220,10 +221,11 @@ TEST_F(RosterTest, MalformedLinesStayWithinTheLine) {
       {"3!abc", "abc", "0", "0"},          // the file ends inside the name's line
       {"3!abcX1!2!\n", "abc", "0", "2"},   // no "!" after the name: nothing is skipped
       {"3!abc!1!2\n", "abc", "1", "0"},    // the last field lacks its "!"
-      {"\n", "", "0", "0"},
-      {"7\n", "", "0", "0"},
-      {"!!\n", "", "0", "0"},
-      {"-5!ab!1!\n", "", "0", "1"},
+      // A line without a name is no player: the roster starts with its one player.
+      {"\n", "PLAYER", "0", "0"},
+      {"7\n", "PLAYER", "0", "0"},
+      {"!!\n", "PLAYER", "0", "0"},
+      {"-5!ab!1!\n", "PLAYER", "0", "0"},
       // A name longer than the 11 characters of name entry is cut to them.
       {"99!" + std::string(250, 'n'), std::string(11, 'n'), "0", "0"},
       {std::string("3!a\0c!1!\n", 9), "a", "0", "0"},  // a NUL ends the line's text
@@ -250,15 +252,55 @@ TEST_F(RosterTest, FieldsBeyondTheTwentySeventhAreIgnored) {
   EXPECT_EQ(ReadFile(kRosterFile), line.substr(0, line.find("28!")) + "\n");
 }
 
-// A line longer than 255 characters is read in pieces: the rest is the next record.
-TEST_F(RosterTest, ALongLineIsReadAsTwoRecords) {
-  const std::string longLine = "3!abc!" + std::string(294, '7') + "!\n";
-  Load(longLine + "3!Bob!" + kZeroFields + "\n");
-  ASSERT_EQ(s.PlayerCount, 3);
-  EXPECT_STREQ(s.Players[1].Name, "abc");
-  EXPECT_STREQ(s.Players[1].LevelProgress[1], "0") << "the cut field has no \"!\" in its piece";
-  EXPECT_EQ(s.Players[2].Name, std::string(11, '7')) << "\"77\" read as the length, cut to a name";
-  EXPECT_STREQ(s.Players[3].Name, "Bob");
+// A line longer than the reader's 255 characters is no player, and no piece of it is.
+TEST_F(RosterTest, ALineBeyondTheReadersLineIsNoPlayerNorAnyPieceOfIt) {
+  const std::string record = "3!abc!" + kZeroFields;
+  struct Case {
+    std::string line;
+    bool player;
+  } cases[] = {
+      {record + std::string(255 - record.size(), ' ') + "\n", true},
+      {record + std::string(255 - record.size(), ' ') + "\r\n", true},
+      {record + std::string(255 - record.size(), ' '), true},  // the last line, without "\n"
+      {record + std::string(256 - record.size(), ' ') + "\n", false},
+      {"3!abc!" + std::string(294, '7') + "!\n", false},
+      {Repeat(record, 5) + "\n", false},  // every piece of it would look like a record
+  };
+  for (const Case& c : cases) {
+    // Bob follows on the next line, where there is one.
+    const bool lineEnds = c.line.back() == '\n';
+    ClearRoster();
+    Load(c.line + (lineEnds ? "3!Bob!" + kZeroFields + "\n" : ""));
+    std::vector<std::string> want;
+    if (c.player) want.push_back("abc");
+    if (lineEnds) want.push_back("Bob");
+    if (want.empty()) want.push_back("PLAYER");
+    EXPECT_EQ(Names(), want) << c.line.size() << " characters";
+  }
+}
+
+// A roster of junk keeps its players and nothing else, and is read only as far as a roster
+// can reach, however large the file.
+TEST_F(RosterTest, JunkAroundThePlayersIsNeitherReadNorSavedAsPlayers) {
+  const std::string ann = "3!Ann!" + Repeat("4!", kProgressFields) + "\n";
+  const std::string bob = "3!Bob!" + kZeroFields + "\n";
+  std::string huge;
+  while (huge.size() < kLargeFileSize) huge += "3!Eve!" + kZeroFields;
+  const std::string junk =
+      "\n!!\nhello world\n0!!" + kZeroFields + "\n" + std::string("\0\0\0\n", 4) + "  \n";
+  Load(ann + junk + bob + junk + huge + "\n" + "3!Cid!" + kZeroFields + "\n", 1, 1, "Bob");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Bob"}));
+  EXPECT_STREQ(s.CurrentPlayerName, "Bob") << "the players keep their places in the list";
+  game->SaveRoster();
+  EXPECT_EQ(ReadFile(kRosterFile), ann + bob);
+
+  ClearRoster();
+  WriteFile(kRosterFile, ann + huge + Repeat("\n" + bob, 200000));
+  EXPECT_LT(BytesReadBy([&] { game->LoadRoster(); }), kFormatReadLimit);
+  EXPECT_EQ(Names(), std::vector<std::string>{"Ann"});
+  WriteFile(kRosterFile, Repeat("\n", 1000000) + bob);
+  EXPECT_LT(BytesReadBy([&] { game->LoadRoster(); }), kFormatReadLimit) << "a million lines";
+  EXPECT_EQ(Names(), std::vector<std::string>{"PLAYER"}) << "a roster has no more than 50 lines";
 }
 
 TEST_F(RosterTest, PassingALevelRaisesOnlyItsOwnFieldAndNeverLowersIt) {
