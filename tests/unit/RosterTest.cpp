@@ -173,12 +173,14 @@ TEST_F(RosterTest, AStoredSelectionThatDoesNotMatchMakesTheFirstPlayerCurrent) {
     const char* wantCurrent;
     int wantTop, wantRow;
   } cases[] = {
-      {1, 1, "Bob", "Bob", 1, 1},       {2, 1, "Cid", "Cid", 2, 1},
+      {1, 1, "Bob", "Bob", 1, 1},
+      {2, 1, "Cid", "Cid", 1, 2},  // a view the list cannot show shows the same player
       {1, 1, "bob", "Ann", 1, 1},  // names compare case-sensitively
       {1, 1, "Cid", "Ann", 1, 1},  // a name of another record
       {3, 1, "Cid", "Ann", 1, 0},  // beyond the roster
       {0, 0, "", "Ann", 1, 0},     // no settings file: no view stored
-      {3, -1, "Bob", "Ann", 1, 0},      {INT_MAX, 1, "Ann", "Ann", 1, 0},
+      {3, -1, "Bob", "Ann", 1, 0},
+      {INT_MAX, 1, "Ann", "Ann", 1, 0},
       {INT_MIN, 0, "Ann", "Ann", 1, 0},
   };
   for (const Case& c : cases) {
@@ -301,6 +303,44 @@ TEST_F(RosterTest, JunkAroundThePlayersIsNeitherReadNorSavedAsPlayers) {
   WriteFile(kRosterFile, Repeat("\n", 1000000) + bob);
   EXPECT_LT(BytesReadBy([&] { game->LoadRoster(); }), kFormatReadLimit) << "a million lines";
   EXPECT_EQ(Names(), std::vector<std::string>{"PLAYER"}) << "a roster has no more than 50 lines";
+}
+
+// The list shows seven players from its top, which never passes the last full page. A stored
+// view that names a player the list could not show that way shows the same player, with
+// the top moved as little as it must.
+TEST_F(RosterTest, AStoredViewTheListCannotShowShowsTheSamePlayer) {
+  struct Case {
+    int count, top, row;
+    int wantTop, wantRow;
+  } cases[] = {
+      {50, 48, 0, 44, 4}, {50, 44, 6, 44, 6}, {50, 45, 5, 44, 6}, {50, 50, 0, 44, 6},
+      {50, 1, 10, 5, 6},  {50, 1, 49, 44, 6}, {50, 20, 3, 20, 3}, {8, 2, 6, 2, 6},
+      {8, 3, 5, 2, 6},    {8, 3, 0, 2, 1},    {7, 1, 6, 1, 6},    {7, 2, 0, 1, 1},
+      {6, 1, 5, 1, 5},    {6, 2, 4, 1, 5},    {3, 3, 0, 1, 2},    {1, 1, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    std::string roster;
+    for (int i = 1; i <= c.count; ++i)
+      roster += "4!" + PlayerName(100 + i) + "!" + kZeroFields + "\n";
+    const std::string selected = PlayerName(100 + c.top + c.row);
+    Load(roster, c.top, c.row, selected.c_str());
+    const std::string where = std::to_string(c.count) + " players, " + std::to_string(c.top) +
+                              " / " + std::to_string(c.row);
+    EXPECT_EQ(s.RosterTop, c.wantTop) << where;
+    EXPECT_EQ(s.RosterRow, c.wantRow) << where;
+    EXPECT_STREQ(s.CurrentPlayerName, selected.c_str()) << where;
+  }
+}
+
+// Deleting removes the selected player only; a selection that names none removes nobody.
+TEST_F(RosterTest, DeletingASelectionBeyondTheRosterRemovesNobody) {
+  for (int row : {3, 5}) {
+    MakeRoster(3);
+    s.RosterTop = 1;
+    s.RosterRow = row;
+    game->RemoveSelectedPlayer();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"P1", "P2", "P3"})) << row;
+  }
 }
 
 TEST_F(RosterTest, PassingALevelRaisesOnlyItsOwnFieldAndNeverLowersIt) {
