@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/Game.h"
+#include "persist/TextLines.h"
 #include "persist/TextToInt.h"
 #include "rules/BoardGeometry.h"
 
@@ -112,8 +113,11 @@ void Game::LoadLevelParams() {
       std::fprintf(stderr, "%s: cannot be opened\n", path.c_str());
       continue;
     }
+    // A line per range of levels, and no more ranges than levels: the rest is not read, nor
+    // the rest of a line beyond the reader's 255 characters (blanks, or damage).
+    FormatLines lines(file, kLevelSlots);
     int lineNumber = 0;
-    while (file.ReadLine(line, sizeof line)) {
+    while (lines.Next(line)) {
       ++lineNumber;
       if (IsBlankLine(line)) continue;
       auto report = [&](const char* reason) {

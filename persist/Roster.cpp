@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -31,6 +32,14 @@ void InsertPlayer(GameState& s, const char* name) {
   for (int k = 1; k <= kProgressFields; ++k) CopyText(added.LevelProgress[k], "0");
   s.RosterTop = 1;
   s.RosterRow = 0;
+}
+
+// The list shows seven records from its top, and never scrolls past a full last page: the
+// top moves as little as it must for the record to be in view.
+void ShowInPlayerList(GameState& s, int record) {
+  const int lastTop = std::max(1, s.PlayerCount - 6);
+  s.RosterTop = std::clamp(s.RosterTop, std::max(1, record - 6), std::min(record, lastTop));
+  s.RosterRow = record - s.RosterTop;
 }
 
 // One line of the roster file: the name's length (one digit when "!" follows it, else two),
@@ -83,9 +92,14 @@ void Game::LoadRoster() {
   S.PlayerCount = 0;
   plat::TextReader file;
   if (file.Open(P.Files(), kRosterFile)) {
+    // The file holds one line per player; a line too long for a record, or one without a
+    // name (which name entry never leaves empty), is no player and takes no place.
+    FormatLines lines(file, kMaxPlayers);
     char line[kTextField];
-    while (S.PlayerCount < kMaxPlayers && file.ReadLine(line, sizeof line)) {
-      ReadRecord(line, S.Players[++S.PlayerCount]);
+    while (lines.Next(line)) {
+      PlayerRecord& record = S.Players[S.PlayerCount + 1];
+      ReadRecord(line, record);
+      if (!lines.WasCut() && record.Name[0] != '\0') ++S.PlayerCount;
     }
   }
   if (file.Unreadable()) {
@@ -95,12 +109,16 @@ void Game::LoadRoster() {
   // The list, its knob and the current player all need a record to point at.
   if (S.PlayerCount == 0) InsertPlayer(S, kDefaultPlayer);
 
-  // A stored view that shows no player of this roster (the settings file may be older than
+  // A stored view that names no player of this roster (the settings file may be older than
   // the roster, or damaged) starts again at the first player; summed wide so that no stored
-  // value can overflow.
+  // value can overflow. One that names a player but is no view the list can show (its top
+  // beyond the last full page, its row below the seventh) shows that player as scrolling to
+  // it would.
   const long long selected = static_cast<long long>(S.RosterTop) + S.RosterRow;
   const bool selectionInRoster = S.RosterTop >= 1 && S.RosterRow >= 0 && selected <= S.PlayerCount;
-  if (!selectionInRoster) {
+  if (selectionInRoster) {
+    ShowInPlayerList(S, static_cast<int>(selected));
+  } else {
     S.RosterTop = 1;
     S.RosterRow = 0;
   }
@@ -132,8 +150,8 @@ void Game::AddPlayer(const char* name) {
 }
 
 void Game::RemoveSelectedPlayer() {
-  if (S.PlayerCount <= 1) return;
   const int selected = S.RosterTop + S.RosterRow;
+  if (S.PlayerCount <= 1 || selected < 1 || selected > S.PlayerCount) return;
   for (int i = selected; i < S.PlayerCount; ++i) S.Players[i] = S.Players[i + 1];
   if (S.PlayerCount < S.RosterTop + 8 && S.RosterTop > 1) {
     --S.RosterTop;

@@ -10,6 +10,7 @@ namespace quellmar {
 namespace {
 
 constexpr const char* kSettingsFile = "Data\\GameState.txt";
+constexpr int kSettingsLines = 8;
 
 // Files numbered from 1 without a gap: prefix, number, extension.
 int CountNumberedFiles(const plat::FileSystem& files, const char* prefix, const char* extension) {
@@ -41,8 +42,9 @@ void WriteNumberLine(plat::TextWriter& file, int value) {
 void Game::LoadSettings() {
   plat::TextReader file;
   if (file.Open(P.Files(), kSettingsFile)) {
+    // The file has eight lines: whatever follows them is not read.
     char line[kTextField];
-    for (int n = 1; file.ReadLine(line, sizeof line); ++n) {
+    for (int n = 1; n <= kSettingsLines && file.ReadLine(line, sizeof line); ++n) {
       switch (n) {
         case 1: S.RosterTop = TextToInt(line); break;
         case 2: S.RosterRow = TextToInt(line); break;
@@ -57,7 +59,6 @@ void Game::LoadSettings() {
         case 6: S.MusicVolume = VolumeInRange(TextToInt(line)); break;
         case 7: S.EffectsVolume = VolumeInRange(TextToInt(line)); break;
         case 8: S.Windowed = TextToInt(line) == 1; break;
-        default: break;  // lines after the eighth are ignored
       }
     }
   }

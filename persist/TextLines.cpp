@@ -29,4 +29,36 @@ const char* SplitField(const char* text, char separator, char* field) {
   return *end == separator ? end + 1 : nullptr;
 }
 
+// A piece that fills the buffer without a line end leaves the rest of its line unread. Only
+// a full piece writes its terminator into the buffer's last byte, which tells it apart from
+// a shorter piece holding a NUL.
+bool FormatLines::ReadPiece(char* piece, bool& endsLine) {
+  --piecesLeft_;
+  piece[kTextField - 1] = 'x';
+  if (!file_.ReadLine(piece, kTextField)) return false;
+  const bool full = piece[kTextField - 1] == '\0';
+  endsLine = !full || piece[kTextField - 2] == '\n';
+  return true;
+}
+
+bool FormatLines::Next(char* line) {
+  cut_ = false;
+  line[0] = '\0';
+  if (linesLeft_ <= 0 || piecesLeft_ <= 0) return false;
+  bool endsLine = true;
+  if (!ReadPiece(line, endsLine)) return false;
+  --linesLeft_;
+  char rest[kTextField];
+  while (!endsLine) {
+    if (piecesLeft_ <= 0) {
+      cut_ = true;  // the line runs on beyond anything the format holds
+      break;
+    }
+    if (!ReadPiece(rest, endsLine)) break;  // the file ends with the line
+    // A line of exactly the format's length has only its line end left to read.
+    cut_ = cut_ || rest[0] != '\n';
+  }
+  return true;
+}
+
 }  // namespace quellmar

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/GameState.h"
+#include "platform/Files.h"
 
 namespace quellmar {
 
@@ -17,5 +18,30 @@ void DropLineEnd(char* line);
 // Copies the text up to the next separator into field, as CopyText does. Returns the position
 // just after the separator, or nullptr when the text ends without one.
 const char* SplitField(const char* text, char separator, char* field);
+
+// Reads a text file no further than its format holds: at most maxLines lines of at most
+// kTextField - 1 characters. A longer line is cut to its first characters and the rest of it
+// is skipped, so that no piece of it is taken for a line of its own; skipping stops, and so
+// does the reading, once the file has given twice the pieces its lines could fill, so that
+// however large a file is, only a few kilobytes of it are read.
+class FormatLines {
+ public:
+  FormatLines(plat::TextReader& file, int maxLines)
+      : file_(file), linesLeft_(maxLines), piecesLeft_(2 * maxLines) {}
+
+  // The next line into a buffer of kTextField bytes, its line end kept; false at the end of
+  // the file or of what its format holds.
+  bool Next(char* line);
+  // Whether the last line given was longer than a line of the format.
+  bool WasCut() const { return cut_; }
+
+ private:
+  bool ReadPiece(char* piece, bool& endsLine);
+
+  plat::TextReader& file_;
+  int linesLeft_;
+  int piecesLeft_;
+  bool cut_ = false;
+};
 
 }  // namespace quellmar

@@ -12,7 +12,7 @@ void Game::StepPlayerList(int direction) {
       --S.RosterTop;
     }
   } else if (direction == 2) {
-    if (S.RosterRow < 6 && S.RosterRow + 1 < S.PlayerCount) {
+    if (S.RosterRow < 6 && S.RosterTop + S.RosterRow < S.PlayerCount) {
       ++S.RosterRow;
     } else if (S.RosterRow == 6 && S.PlayerCount >= 7 && S.RosterTop < S.PlayerCount - 6) {
       ++S.RosterTop;
@@ -36,6 +36,8 @@ void Game::MovePlayerKnob(int y) {
   S.RosterTop = (S.RosterKnobY - 121) * S.PlayerCount / 128;
   if (S.RosterTop > S.PlayerCount - 6) S.RosterTop = S.PlayerCount - 6;
   if (S.RosterTop < 1) S.RosterTop = 1;
+  // The row stays where it was, as far as the players reach.
+  if (S.RosterTop + S.RosterRow > S.PlayerCount) S.RosterRow = S.PlayerCount - S.RosterTop;
 }
 
 void Game::MoveHelpKnob(int y) {

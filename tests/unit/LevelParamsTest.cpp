@@ -4,6 +4,7 @@
 
 #include "persist/LevelParams.h"
 #include "support/GameFixture.h"
+#include "unit/BytesRead.h"
 
 namespace quellmar {
 namespace {
@@ -122,6 +123,37 @@ TEST_F(LevelParamsTest, LongLinesAreReadInPiecesWithoutOverrun) {
   std::string tail(600, ' ');
   LoadEasy(std::string("1;1;10;3;0;3;0,1,2;0;0;5000;4;50;25;3;") + tail + "\n");
   EXPECT_STREQ(Field(1, 1, 1), "10") << "what follows the fourteenth value is ignored";
+}
+
+// The rest of a line beyond the reader's 255 characters is not read as a line of its own.
+TEST_F(LevelParamsTest, TheRestOfALongLineIsNoLineOfItsOwn) {
+  const std::string first = "1;1;10;3;0;3;0,1,2;0;0;5000;4;50;25;3;";
+  const std::string hidden = "2;2;77;3;0;3;0,1,2;0;0;5000;4;50;25;3;";
+  LoadEasy(first + std::string(300, ' ') + hidden + "\n" +
+           "3;3;30;3;0;3;0,1,2;0;0;5000;4;50;25;3;\n");
+  EXPECT_STREQ(Field(1, 1, 1), "10");
+  EXPECT_STREQ(Field(1, 2, 1), "") << "read from the rest of the long line";
+  EXPECT_STREQ(Field(1, 3, 1), "30") << "the next line";
+}
+
+// A file has a line per range of levels and no more ranges than levels: lines beyond the
+// hundredth are not read, however large the file.
+TEST_F(LevelParamsTest, NoMoreLinesAreReadThanAFileHasLevels) {
+  auto line = [](int level, int rows) {
+    return std::to_string(level) + ";" + std::to_string(level) + ";" + std::to_string(rows) +
+           ";3;0;3;0,1,2;0;0;5000;4;50;25;3;\n";
+  };
+  std::string hundred;
+  for (int level = 0; level < kLevelSlots; ++level) hundred += line(level, 10 + level);
+  LoadEasy(hundred + line(7, 999));
+  EXPECT_STREQ(Field(1, 99, 1), "109") << "the hundredth line";
+  EXPECT_STREQ(Field(1, 7, 1), "17") << "the line after it";
+
+  std::string manyLines;
+  while (manyLines.size() < kLargeFileSize) manyLines += line(5, 55);
+  for (const std::string& content : {manyLines, std::string(kLargeFileSize, ' ')}) {
+    EXPECT_LT(BytesReadBy([&] { LoadEasy(content); }), kFormatReadLimit);
+  }
 }
 
 TEST_F(LevelParamsTest, EachDifficultyReadsItsOwnFileAndWindowsLineEndsReadTheSame) {

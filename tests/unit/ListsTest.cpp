@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "support/GameFixture.h"
 
 namespace quellmar {
@@ -36,10 +39,19 @@ TEST_F(ListsTest, PlayerListStepsSelectTheNeighbourAndScrollOnlyAtTheEdgeRows) {
     int players, top, row, direction;
     int newTop, newRow;
   } cases[] = {
-      {10, 1, 3, 1, 1, 2}, {10, 3, 0, 1, 2, 0}, {10, 1, 0, 1, 1, 0},
-      {10, 1, 5, 2, 1, 6}, {10, 1, 6, 2, 2, 6}, {10, 4, 6, 2, 4, 6},  // the last record
+      {10, 1, 3, 1, 1, 2},
+      {10, 3, 0, 1, 2, 0},
+      {10, 1, 0, 1, 1, 0},
+      {10, 1, 5, 2, 1, 6},
+      {10, 1, 6, 2, 2, 6},
+      {10, 4, 6, 2, 4, 6},  // the last record
       {10, 3, 6, 2, 4, 6},  // scrolls to show the last record
-      {3, 1, 2, 2, 1, 2},  {3, 1, 1, 2, 1, 2},
+      {3, 1, 2, 2, 1, 2},
+      {3, 1, 1, 2, 1, 2},
+      // Down stops at the last player even where the view shows rows beyond it.
+      {3, 2, 1, 2, 2, 1},
+      {50, 48, 2, 2, 48, 2},
+      {50, 48, 1, 2, 48, 2},
   };
   for (const Case& c : cases) {
     s.PlayerCount = c.players;
@@ -123,6 +135,14 @@ TEST_F(ListsTest, DraggingThePlayerKnobScrollsTheList) {
   platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(450, 131));
   platform.DispatchPending();
   EXPECT_FALSE(s.DraggingPlayerKnob);
+
+  // The row stays only as far as the players reach.
+  s.PlayerCount = 3;
+  s.RosterRow = 5;
+  Press(450, 200);
+  Release(450, 200);
+  EXPECT_EQ(s.RosterTop, 1);
+  EXPECT_EQ(s.RosterRow, 2);
 }
 
 TEST_F(ListsTest, NameEntryTypesCapitalsUpToElevenAndEnterAddsThePlayer) {
@@ -174,6 +194,74 @@ TEST_F(ListsTest, AClickOnANameSelectsItsRowAndBelowTheLastNameTheLastPlayer) {
     platform.DispatchPending();
     EXPECT_EQ(s.RosterRow, c.row) << c.players << " players, y " << c.y;
     EXPECT_EQ(s.RosterTop, c.top);
+  }
+}
+
+// Whatever view the settings file stored and whatever the player does with the list, the
+// selection names a player who exists, and OK makes that player current.
+TEST_F(ListsTest, EveryWayThroughThePlayerListSelectsAPlayerWhoExists) {
+  struct Case {
+    int count, top, row;  // the roster's players, and the view the settings file stored
+    // d, u: the Down and Up keys; w, W: the wheel down and up; k, K: the knob dragged to the
+    // bottom and the top of its track; c: a click on the last row; x: Delete, then Yes.
+    const char* steps;
+    const char* chosen;  // whom OK makes current
+  } cases[] = {
+      {50, 48, 0, "dddddd", "P50"}, {50, 48, 0, "k", "P48"},  {50, 48, 0, "c", "P50"},
+      {50, 44, 6, "K", "P7"},       {50, 50, 0, "xd", "P49"}, {3, 3, 0, "dd", "P3"},
+      {3, 3, 0, "ddx", "P2"},       {3, 3, 0, "k", "P3"},     {3, 3, 0, "c", "P3"},
+      {1, 1, 0, "ddu", "P1"},       {1, 4, 2, "dwc", "P1"},   {6, 1, 5, "dd", "P6"},
+      {6, 6, 0, "uu", "P4"},        {7, 1, 6, "dw", "P7"},    {7, 2, 3, "dddd", "P7"},
+      {8, 3, 0, "dddddddd", "P8"},  {8, 2, 6, "wwW", "P7"},   {8, 3, 0, "x", "P2"},
+  };
+  for (const Case& c : cases) {
+    std::string fields;
+    for (int k = 1; k <= kProgressFields; ++k) fields += "0!";
+    std::string roster;
+    for (int i = 1; i <= c.count; ++i) {
+      const std::string name = "P" + std::to_string(i);
+      roster += std::to_string(name.size()) + "!" + name + "!" + fields + "\n";
+    }
+    WriteFile("Data\\VazezPlayer.txt", roster);
+    s.RosterTop = c.top;
+    s.RosterRow = c.row;
+    game->LoadRoster();
+    game->PushScreen(ChoosePlayerScreen);
+    const std::string where = std::to_string(c.count) + " players, " + std::to_string(c.top) +
+                              " / " + std::to_string(c.row) + ", " + c.steps;
+    auto expectInList = [&](const std::string& after) {
+      EXPECT_GE(s.RosterTop, 1) << where << after;
+      EXPECT_LE(s.RosterTop, std::max(1, s.PlayerCount - 6)) << where << after;
+      EXPECT_GE(s.RosterRow, 0) << where << after;
+      EXPECT_LE(s.RosterRow, 6) << where << after;
+      EXPECT_LE(s.RosterTop + s.RosterRow, s.PlayerCount) << where << after;
+    };
+    expectInList(" as loaded");
+    MoveMouse(300, 200);  // over the list, for the wheel
+    for (const char* step = c.steps; *step != '\0'; ++step) {
+      switch (*step) {
+        case 'd': platform.Post(plat::WM_KEYDOWN, plat::VK_DOWN); break;
+        case 'u': platform.Post(plat::WM_KEYDOWN, plat::VK_UP); break;
+        case 'w': Wheel(-120); break;
+        case 'W': Wheel(120); break;
+        case 'k':
+        case 'K':
+          Press(450, s.RosterKnobY + 10);
+          MoveMouse(450, *step == 'k' ? 261 : 131);
+          Release(450, *step == 'k' ? 261 : 131);
+          break;
+        case 'c': Click(300, 90 + 32 * 6 + 5); break;
+        case 'x':
+          Click(CenterX(DeletePlayerButton), CenterY(DeletePlayerButton));
+          Click(CenterX(YesButton), CenterY(YesButton));
+          break;
+      }
+      platform.DispatchPending();
+      expectInList(std::string(" after ") + *step);
+    }
+    Click(CenterX(PlayerOkButton), CenterY(PlayerOkButton));
+    EXPECT_STREQ(s.CurrentPlayerName, c.chosen) << where;
+    EXPECT_NE(s.ScreenId, ChoosePlayerScreen) << where;
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GameFixture.h"
+#include "unit/BytesRead.h"
 
 namespace quellmar {
 namespace {
@@ -47,6 +48,20 @@ TEST_F(PuzzleTest, LayoutRunsThatNameNoPieceStayEmptyAndLongLinesAreReadInPieces
   EXPECT_EQ(s.Cell(0, 1), 8) << "9 alone";
   EXPECT_EQ(BoardRow(1), "..............") << "the first 255 characters are blanks";
   EXPECT_EQ(s.Cell(2, 0), 2) << "the rest of the long line is the next row";
+}
+
+// A layout has twelve lines, one per row: nothing after them is read, however large the file.
+TEST_F(PuzzleTest, ReadingStopsAfterTheTwelfthLine) {
+  std::string twelve;
+  for (int row = 0; row < 12; ++row) twelve += std::to_string(1 + row % 7) + "\n";
+  std::string manyLines = twelve;
+  while (manyLines.size() < kLargeFileSize) manyLines += "2 2 2\n";
+  for (const std::string& content : {manyLines, std::string(kLargeFileSize, '1')}) {
+    EXPECT_LT(BytesReadBy([&] { Load(content); }), kFormatReadLimit);
+  }
+  Load(manyLines);
+  for (int row = 0; row < 12; ++row) EXPECT_EQ(s.Cell(row, 0), row % 7) << row;
+  EXPECT_EQ(s.Cell(12, 0), kEmpty);
 }
 
 TEST_F(PuzzleTest, AMissingLayoutShowsAMessageAndTheLevelGoesOnEmpty) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/GameFixture.h"
+#include "unit/BytesRead.h"
 
 namespace quellmar {
 namespace {
@@ -172,12 +173,14 @@ TEST_F(RosterTest, AStoredSelectionThatDoesNotMatchMakesTheFirstPlayerCurrent) {
     const char* wantCurrent;
     int wantTop, wantRow;
   } cases[] = {
-      {1, 1, "Bob", "Bob", 1, 1},       {2, 1, "Cid", "Cid", 2, 1},
+      {1, 1, "Bob", "Bob", 1, 1},
+      {2, 1, "Cid", "Cid", 1, 2},  // a view the list cannot show shows the same player
       {1, 1, "bob", "Ann", 1, 1},  // names compare case-sensitively
       {1, 1, "Cid", "Ann", 1, 1},  // a name of another record
       {3, 1, "Cid", "Ann", 1, 0},  // beyond the roster
       {0, 0, "", "Ann", 1, 0},     // no settings file: no view stored
-      {3, -1, "Bob", "Ann", 1, 0},      {INT_MAX, 1, "Ann", "Ann", 1, 0},
+      {3, -1, "Bob", "Ann", 1, 0},
+      {INT_MAX, 1, "Ann", "Ann", 1, 0},
       {INT_MIN, 0, "Ann", "Ann", 1, 0},
   };
   for (const Case& c : cases) {
@@ -220,10 +223,11 @@ TEST_F(RosterTest, MalformedLinesStayWithinTheLine) {
       {"3!abc", "abc", "0", "0"},          // the file ends inside the name's line
       {"3!abcX1!2!\n", "abc", "0", "2"},   // no "!" after the name: nothing is skipped
       {"3!abc!1!2\n", "abc", "1", "0"},    // the last field lacks its "!"
-      {"\n", "", "0", "0"},
-      {"7\n", "", "0", "0"},
-      {"!!\n", "", "0", "0"},
-      {"-5!ab!1!\n", "", "0", "1"},
+      // A line without a name is no player: the roster starts with its one player.
+      {"\n", "PLAYER", "0", "0"},
+      {"7\n", "PLAYER", "0", "0"},
+      {"!!\n", "PLAYER", "0", "0"},
+      {"-5!ab!1!\n", "PLAYER", "0", "0"},
       // A name longer than the 11 characters of name entry is cut to them.
       {"99!" + std::string(250, 'n'), std::string(11, 'n'), "0", "0"},
       {std::string("3!a\0c!1!\n", 9), "a", "0", "0"},  // a NUL ends the line's text
@@ -250,15 +254,93 @@ TEST_F(RosterTest, FieldsBeyondTheTwentySeventhAreIgnored) {
   EXPECT_EQ(ReadFile(kRosterFile), line.substr(0, line.find("28!")) + "\n");
 }
 
-// A line longer than 255 characters is read in pieces: the rest is the next record.
-TEST_F(RosterTest, ALongLineIsReadAsTwoRecords) {
-  const std::string longLine = "3!abc!" + std::string(294, '7') + "!\n";
-  Load(longLine + "3!Bob!" + kZeroFields + "\n");
-  ASSERT_EQ(s.PlayerCount, 3);
-  EXPECT_STREQ(s.Players[1].Name, "abc");
-  EXPECT_STREQ(s.Players[1].LevelProgress[1], "0") << "the cut field has no \"!\" in its piece";
-  EXPECT_EQ(s.Players[2].Name, std::string(11, '7')) << "\"77\" read as the length, cut to a name";
-  EXPECT_STREQ(s.Players[3].Name, "Bob");
+// A line longer than the reader's 255 characters is no player, and no piece of it is.
+TEST_F(RosterTest, ALineBeyondTheReadersLineIsNoPlayerNorAnyPieceOfIt) {
+  const std::string record = "3!abc!" + kZeroFields;
+  struct Case {
+    std::string line;
+    bool player;
+  } cases[] = {
+      {record + std::string(255 - record.size(), ' ') + "\n", true},
+      {record + std::string(255 - record.size(), ' ') + "\r\n", true},
+      {record + std::string(255 - record.size(), ' '), true},  // the last line, without "\n"
+      {record + std::string(256 - record.size(), ' ') + "\n", false},
+      {"3!abc!" + std::string(294, '7') + "!\n", false},
+      {Repeat(record, 5) + "\n", false},  // every piece of it would look like a record
+  };
+  for (const Case& c : cases) {
+    // Bob follows on the next line, where there is one.
+    const bool lineEnds = c.line.back() == '\n';
+    ClearRoster();
+    Load(c.line + (lineEnds ? "3!Bob!" + kZeroFields + "\n" : ""));
+    std::vector<std::string> want;
+    if (c.player) want.push_back("abc");
+    if (lineEnds) want.push_back("Bob");
+    if (want.empty()) want.push_back("PLAYER");
+    EXPECT_EQ(Names(), want) << c.line.size() << " characters";
+  }
+}
+
+// A roster of junk keeps its players and nothing else, and is read only as far as a roster
+// can reach, however large the file.
+TEST_F(RosterTest, JunkAroundThePlayersIsNeitherReadNorSavedAsPlayers) {
+  const std::string ann = "3!Ann!" + Repeat("4!", kProgressFields) + "\n";
+  const std::string bob = "3!Bob!" + kZeroFields + "\n";
+  std::string huge;
+  while (huge.size() < kLargeFileSize) huge += "3!Eve!" + kZeroFields;
+  const std::string junk =
+      "\n!!\nhello world\n0!!" + kZeroFields + "\n" + std::string("\0\0\0\n", 4) + "  \n";
+  Load(ann + junk + bob + junk + huge + "\n" + "3!Cid!" + kZeroFields + "\n", 1, 1, "Bob");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Bob"}));
+  EXPECT_STREQ(s.CurrentPlayerName, "Bob") << "the players keep their places in the list";
+  game->SaveRoster();
+  EXPECT_EQ(ReadFile(kRosterFile), ann + bob);
+
+  ClearRoster();
+  WriteFile(kRosterFile, ann + huge + Repeat("\n" + bob, 200000));
+  EXPECT_LT(BytesReadBy([&] { game->LoadRoster(); }), kFormatReadLimit);
+  EXPECT_EQ(Names(), std::vector<std::string>{"Ann"});
+  WriteFile(kRosterFile, Repeat("\n", 1000000) + bob);
+  EXPECT_LT(BytesReadBy([&] { game->LoadRoster(); }), kFormatReadLimit) << "a million lines";
+  EXPECT_EQ(Names(), std::vector<std::string>{"PLAYER"}) << "a roster has no more than 50 lines";
+}
+
+// The list shows seven players from its top, which never passes the last full page. A stored
+// view that names a player the list could not show that way shows the same player, with
+// the top moved as little as it must.
+TEST_F(RosterTest, AStoredViewTheListCannotShowShowsTheSamePlayer) {
+  struct Case {
+    int count, top, row;
+    int wantTop, wantRow;
+  } cases[] = {
+      {50, 48, 0, 44, 4}, {50, 44, 6, 44, 6}, {50, 45, 5, 44, 6}, {50, 50, 0, 44, 6},
+      {50, 1, 10, 5, 6},  {50, 1, 49, 44, 6}, {50, 20, 3, 20, 3}, {8, 2, 6, 2, 6},
+      {8, 3, 5, 2, 6},    {8, 3, 0, 2, 1},    {7, 1, 6, 1, 6},    {7, 2, 0, 1, 1},
+      {6, 1, 5, 1, 5},    {6, 2, 4, 1, 5},    {3, 3, 0, 1, 2},    {1, 1, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    std::string roster;
+    for (int i = 1; i <= c.count; ++i)
+      roster += "4!" + PlayerName(100 + i) + "!" + kZeroFields + "\n";
+    const std::string selected = PlayerName(100 + c.top + c.row);
+    Load(roster, c.top, c.row, selected.c_str());
+    const std::string where = std::to_string(c.count) + " players, " + std::to_string(c.top) +
+                              " / " + std::to_string(c.row);
+    EXPECT_EQ(s.RosterTop, c.wantTop) << where;
+    EXPECT_EQ(s.RosterRow, c.wantRow) << where;
+    EXPECT_STREQ(s.CurrentPlayerName, selected.c_str()) << where;
+  }
+}
+
+// Deleting removes the selected player only; a selection that names none removes nobody.
+TEST_F(RosterTest, DeletingASelectionBeyondTheRosterRemovesNobody) {
+  for (int row : {3, 5}) {
+    MakeRoster(3);
+    s.RosterTop = 1;
+    s.RosterRow = row;
+    game->RemoveSelectedPlayer();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"P1", "P2", "P3"})) << row;
+  }
 }
 
 TEST_F(RosterTest, PassingALevelRaisesOnlyItsOwnFieldAndNeverLowersIt) {

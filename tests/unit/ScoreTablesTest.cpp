@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/GameFixture.h"
+#include "unit/BytesRead.h"
 
 namespace quellmar {
 namespace {
@@ -141,6 +142,22 @@ TEST_F(ScoreTablesTest, ALongLineIsReadAsTwoEntries) {
   ExpectEntry(1, 1, std::string(11, 'n').c_str(), "", "", "");
   ExpectEntry(1, 2, std::string(11, 'n').c_str(), "easy", "3", "120");
   ExpectEntry(1, 3, "Bob", "hard", "9", "80");
+}
+
+// A table has ten lines: nothing after them is read, however large the file.
+TEST_F(ScoreTablesTest, ReadingStopsAfterTheTenthLine) {
+  std::string ten;
+  for (int e = 1; e <= kScoreEntries; ++e)
+    ten += "P" + std::to_string(e) + "!easy!1!" + std::to_string(100 - e) + "\n";
+  std::string manyLines = ten;
+  while (manyLines.size() < kLargeFileSize) manyLines += "Junk!easy!1!999\n";
+  for (const std::string& content : {manyLines, std::string(kLargeFileSize, 'n')}) {
+    WriteFile("Data\\Rekord1.txt", content);
+    EXPECT_LT(BytesReadBy([&] { game->LoadScoreTables(); }), kFormatReadLimit);
+  }
+  WriteFile("Data\\Rekord1.txt", manyLines);
+  game->LoadScoreTables();
+  EXPECT_EQ(Column(1), "P1:99 P2:98 P3:97 P4:96 P5:95 P6:94 P7:93 P8:92 P9:91 P10:90");
 }
 
 TEST_F(ScoreTablesTest, AScoreEntersBelowEveryEqualOrBetterOne) {

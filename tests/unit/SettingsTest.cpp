@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/GameFixture.h"
+#include "unit/BytesRead.h"
 
 namespace quellmar {
 namespace {
@@ -141,6 +142,24 @@ TEST_F(SettingsTest, LinesAfterTheEighthAndBinaryBytesAreHarmless) {
   EXPECT_EQ(s.MusicVolume, 0);
   EXPECT_EQ(s.EffectsVolume, 7);
   EXPECT_FALSE(s.Windowed);
+}
+
+// The file has eight lines, and nothing after them is read, however large the file.
+TEST_F(SettingsTest, ReadingStopsAfterTheEighthLine) {
+  const std::string eight = "2\n1\nAnn\n2\n3\n40\n50\n1\n";
+  std::string manyLines;
+  while (manyLines.size() < kLargeFileSize) manyLines += "7\n";
+  const std::string oneLine(kLargeFileSize, '7');
+  for (const std::string& content : {eight + manyLines, eight + oneLine, oneLine}) {
+    WriteFile(kSettingsFile, content);
+    EXPECT_LT(BytesReadBy([&] { game->LoadSettings(); }), kFormatReadLimit);
+  }
+  WriteFile(kSettingsFile, eight + manyLines);
+  game->LoadSettings();
+  EXPECT_EQ(s.RosterTop, 2);
+  EXPECT_STREQ(s.CurrentPlayerName, "Ann");
+  EXPECT_EQ(s.EffectsVolume, 50);
+  EXPECT_TRUE(s.Windowed);
 }
 
 TEST_F(SettingsTest, NumberedBackgroundsAndMusicCountUpToTheFirstGap) {
