@@ -58,7 +58,7 @@ class GoldenFramesTest : public GameFixture, public ::testing::WithParamInterfac
   // generator and no sound device, through the loading screen.
   void StartGame(const char* levelLine = kLevelLine) {
     RestartProcess();
-    WriteFixturePictures(root, 3);
+    WriteFixturePictures(root);
     s.AppActive = true;
     platform.SetAudioAvailable(false);
     WriteFile("Data\\easy.txt", levelLine);
