@@ -36,20 +36,27 @@ struct Tone {
   double seconds;
 };
 
-// A 16-bit mono WAV of the tones one after another.
-void WriteWav(const std::string& path, const std::vector<Tone>& tones) {
-  std::vector<int16_t> samples;
+// A mono WAV of the tones one after another, in 16-bit signed or 8-bit unsigned samples.
+void WriteWav(const std::string& path, const std::vector<Tone>& tones, int bits = 16) {
+  std::vector<char> samples;
   for (const Tone& tone : tones) {
     const int count = static_cast<int>(tone.seconds * kRate);
     for (int i = 0; i < count; ++i) {
       const double phase = 2.0 * std::numbers::pi * tone.hz * i / kRate;
-      const double value = tone.amplitude * kFullScale * std::sin(phase);
-      samples.push_back(static_cast<int16_t>(std::lround(value)));
+      const double value = tone.amplitude * std::sin(phase);
+      if (bits == 8) {
+        samples.push_back(static_cast<char>(128 + std::lround(value * 127.0)));
+      } else {
+        const auto sample = static_cast<int16_t>(std::lround(value * kFullScale));
+        samples.insert(samples.end(), reinterpret_cast<const char*>(&sample),
+                       reinterpret_cast<const char*>(&sample) + 2);
+      }
     }
   }
   auto u32 = [](std::ofstream& out, uint32_t v) { out.write(reinterpret_cast<char*>(&v), 4); };
   auto u16 = [](std::ofstream& out, uint16_t v) { out.write(reinterpret_cast<char*>(&v), 2); };
-  const auto bytes = static_cast<uint32_t>(samples.size() * 2);
+  const auto bytes = static_cast<uint32_t>(samples.size());
+  const auto frameBytes = static_cast<uint16_t>(bits / 8);
   std::ofstream out(path, std::ios::binary);
   out.write("RIFF", 4);
   u32(out, 36 + bytes);
@@ -58,12 +65,12 @@ void WriteWav(const std::string& path, const std::vector<Tone>& tones) {
   u16(out, 1);  // PCM
   u16(out, 1);  // mono
   u32(out, kRate);
-  u32(out, kRate * 2);
-  u16(out, 2);
-  u16(out, 16);
+  u32(out, kRate * frameBytes);
+  u16(out, frameBytes);
+  u16(out, static_cast<uint16_t>(bits));
   out.write("data", 4);
   u32(out, bytes);
-  out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+  out.write(samples.data(), bytes);
 }
 
 class SdlAudioTest : public ::testing::TestWithParam<bool> {
@@ -148,6 +155,20 @@ TEST_P(SdlAudioTest, APlayedSoundIsHeardUntilItIsStopped) {
   EXPECT_EQ(Peak(0, play), 0.0);
   EXPECT_NEAR(Peak(play + kSlack, stop), 0.5, 0.02);
   EXPECT_EQ(Peak(stop + kSlack, end), 0.0);
+}
+
+// 8-bit samples are unsigned, centred on 128.
+TEST_P(SdlAudioTest, AnEightBitSoundIsHeardAtItsLoudness) {
+  WriteWav(folder + "/eight.wav", {{440, 0.5, 0.5}}, 8);
+  auto sound = platform->OpenSound("eight.wav");
+  ASSERT_NE(sound, nullptr);
+  const long play = Mark();
+  sound->Play();
+  WaitForOutput(play + kSlack + 300 * kRate / 1000);
+  const long end = Mark();
+  streams.push_back(std::move(sound));
+  Finish();
+  EXPECT_NEAR(Peak(play + kSlack, end), 0.5, 0.03);
 }
 
 TEST_P(SdlAudioTest, ASoundThatDoesNotRepeatEndsAfterOnePass) {
