@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <utility>
 
 #include "platform/sdl/EventTranslation.h"
 #include "platform/sdl/tests/SdlEvents.h"
