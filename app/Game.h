@@ -161,6 +161,7 @@ class Game : public plat::WindowHandler {
   void OnLeftButtonUp(int x, int y);
   // screens/Keys.cpp
   void OnScreenKey(int8_t code);
+  void OnScreenCharacter(char16_t unit);  // one UTF-16 unit of typed text
   // screens/Buttons.cpp: the pointer tests only test; Hit plays the click of the one that
   // succeeds first after a release.
   bool IsMouseOver(int left, int top, int right, int bottom) const;
@@ -264,6 +265,7 @@ class Game : public plat::WindowHandler {
   void KeyNewPlayerDialog(int8_t code);
   // screens/NameEntry.cpp
   void EnterNameKey(int8_t code);
+  void EnterNameCharacter(char16_t unit);
   void BlinkCaret();
   // screens/OptionsScreen.cpp
   void DrawOptionsScreen();

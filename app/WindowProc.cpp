@@ -3,15 +3,6 @@
 
 namespace quellmar {
 
-namespace {
-
-int LowWord(intptr_t value) { return static_cast<int>(static_cast<uint32_t>(value) & 0xFFFF); }
-int HighWord(intptr_t value) {
-  return static_cast<int>((static_cast<uint32_t>(value) >> 16) & 0xFFFF);
-}
-
-}  // namespace
-
 intptr_t Game::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   switch (message) {
     case plat::WM_MOVE: UpdatePresentRects(); return 0;
@@ -40,22 +31,24 @@ intptr_t Game::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
       }
       return 0;
     case plat::WM_KEYDOWN:
-      OnGameKey(static_cast<int>(wParam & 0xFFFF));
-      OnScreenKey(static_cast<int8_t>(wParam & 0xFF));
+      OnGameKey(plat::VirtualKey(wParam));
+      OnScreenKey(static_cast<int8_t>(plat::VirtualKey(wParam) & 0xFF));
       return 0;
     case plat::WM_SYSKEYDOWN:
       // Held down, Alt+Enter would switch back and forth; only the first press counts.
-      if ((wParam & 0xFFFF) == plat::VK_RETURN && (lParam & (intptr_t{1} << 30)) == 0) {
+      if (plat::VirtualKey(wParam) == plat::VK_RETURN && !plat::KeyWasDown(lParam)) {
         OnDisplaySwitchKey();
       }
       return 0;
+    case plat::WM_CHAR: OnScreenCharacter(plat::TypedUnit(wParam)); return 0;
     case plat::WM_TIMER: OnTimer(static_cast<int>(wParam)); return 0;
-    case plat::WM_MOUSEMOVE: OnMouseMove(LowWord(lParam), HighWord(lParam)); return 0;
-    case plat::WM_LBUTTONDOWN: OnLeftButtonDown(LowWord(lParam), HighWord(lParam)); return 0;
-    case plat::WM_LBUTTONUP: OnLeftButtonUp(LowWord(lParam), HighWord(lParam)); return 0;
+    case plat::WM_MOUSEMOVE: OnMouseMove(plat::MouseX(lParam), plat::MouseY(lParam)); return 0;
+    case plat::WM_LBUTTONDOWN:
+      OnLeftButtonDown(plat::MouseX(lParam), plat::MouseY(lParam));
+      return 0;
+    case plat::WM_LBUTTONUP: OnLeftButtonUp(plat::MouseX(lParam), plat::MouseY(lParam)); return 0;
     case plat::WM_MOUSEWHEEL:
-      // The wheel's delta: negative when turned towards the player.
-      if (static_cast<int32_t>(static_cast<uint32_t>(wParam)) < 0) {
+      if (plat::WheelDelta(wParam) < 0) {
         OnWheelDown();
       } else {
         OnWheelUp();

@@ -10,6 +10,11 @@ void Game::OnScreenKey(int8_t code) {
   if (row.key != nullptr) (this->*row.key)(code);
 }
 
+// Typed text counts only where a name is typed; every other screen reads keys.
+void Game::OnScreenCharacter(char16_t unit) {
+  if (S.ScreenId == NewPlayerDialog) EnterNameCharacter(unit);
+}
+
 // The same switch as the options screen's button, click included, wherever the display can
 // be rebuilt under the player's eyes: not while the pictures load or the start picture
 // shows (both drawn from a picture kept in the old display's layout), nor in a dialog,

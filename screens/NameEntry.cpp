@@ -9,27 +9,46 @@ namespace {
 constexpr int kNameLength = 11;
 constexpr char kCaretGlyph = 127;
 
+// The second half of a character beyond 16 bits: the first half already answered for it.
+bool IsTrailingSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+void HideCaretWhenFull(GameState& s) {
+  if (std::strlen(s.NewPlayerName) == kNameLength) s.CaretText[0] = '\0';
+}
+
 }  // namespace
 
-// Typing a new player's name: key codes 32 to 126 add their character (letters arrive as
-// capitals), Enter confirms, Backspace takes one back. "!" separates the fields of the
-// score files, so a name never holds one; a refused character clicks, so that the player
-// hears why nothing was written.
+// Typing a new player's name: Enter confirms, Backspace takes one back. Every other key,
+// the arrows and function keys among them, leaves the name alone; the name is made of the
+// characters typed.
 void Game::EnterNameKey(int8_t code) {
-  size_t length = std::strlen(S.NewPlayerName);
-  const bool printable = code >= 32 && code <= 126;
-  if (printable && (code == '!' || length >= kNameLength)) {
-    PlaySound(ClickSound, false);
-  } else if (printable) {
-    S.NewPlayerName[length++] = static_cast<char>(code);
-    S.NewPlayerName[length] = '\0';
-  } else if (code == plat::VK_RETURN && length > 0) {
+  const size_t length = std::strlen(S.NewPlayerName);
+  if (code == plat::VK_RETURN && length > 0) {
     AddPlayer(S.NewPlayerName);
     PopScreen();
     return;
   }
-  if (length == kNameLength) S.CaretText[0] = '\0';
+  HideCaretWhenFull(S);
   if (code == plat::VK_BACK && length > 0) S.NewPlayerName[length - 1] = '\0';
+}
+
+// A typed character joins the name: letters as capitals, digits, the blank and the signs of
+// plain ASCII. A name never holds "!", which separates the fields of the score files; it, a
+// character beyond plain ASCII and a twelfth character click instead, so that the player
+// hears why nothing was written. Control characters are left to the keys (Enter and
+// Backspace answer as keys).
+void Game::EnterNameCharacter(char16_t unit) {
+  if (unit < 32 || unit == 127 || IsTrailingSurrogate(unit)) return;
+  size_t length = std::strlen(S.NewPlayerName);
+  if (unit > 126 || unit == '!' || length >= kNameLength) {
+    PlaySound(ClickSound, false);
+  } else {
+    const char typed = static_cast<char>(unit);
+    S.NewPlayerName[length++] =
+        typed >= 'a' && typed <= 'z' ? static_cast<char>(typed - 'a' + 'A') : typed;
+    S.NewPlayerName[length] = '\0';
+  }
+  HideCaretWhenFull(S);
 }
 
 void Game::BlinkCaret() {

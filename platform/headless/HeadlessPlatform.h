@@ -89,6 +89,7 @@ class HeadlessPlatform : public Platform {
   // Script.
   static constexpr int64_t kCounterFrequency = 1000000;  // counter ticks are microseconds
   void Post(uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0);
+  void Post(const Message& message) { Post(message.message, message.wParam, message.lParam); }
   void AdvanceMs(uint32_t ms);           // both clocks move together
   void AdvanceMicroseconds(int64_t us);  // the counter, and the tick count by whole ms
   void SetTickCount(uint32_t ms) { tickCount_ = ms; }

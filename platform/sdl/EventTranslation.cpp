@@ -18,12 +18,12 @@ void Post(std::deque<Message>& queue, uint32_t message, uintptr_t wParam, intptr
 // A burst of pointer moves with nothing between them is one move to the latest position,
 // as desktop systems report it: a fast mouse then costs one message, not hundreds, and
 // presses, releases and keys keep their places around it.
-void PostMove(std::deque<Message>& queue, uintptr_t wParam, intptr_t lParam) {
+void PostMove(std::deque<Message>& queue, const Message& move) {
   if (!queue.empty() && queue.back().message == WM_MOUSEMOVE) {
-    queue.back() = Message{WM_MOUSEMOVE, wParam, lParam};
+    queue.back() = move;
     return;
   }
-  Post(queue, WM_MOUSEMOVE, wParam, lParam);
+  queue.push_back(move);
 }
 
 void TranslateWindowEvent(const SDL_WindowEvent& event, std::deque<Message>& queue) {
@@ -51,16 +51,8 @@ void TranslateWindowEvent(const SDL_WindowEvent& event, std::deque<Message>& que
   }
 }
 
-void TranslateWheel(const SDL_MouseWheelEvent& event, std::deque<Message>& queue) {
-  // Away from the user is positive. The y the system reports already follows the player's
-  // scrolling preference, so a "natural" setting keeps working. Each notch is a message of
-  // its own, so a fast turn scrolls as far as a slow one.
-  const int notches = event.y;
-  const int delta = notches > 0 ? WHEEL_DELTA : -WHEEL_DELTA;
-  const auto highWord = static_cast<uintptr_t>(static_cast<uint16_t>(delta)) << 16;
-  for (int i = notches > 0 ? notches : -notches; i > 0; --i) {
-    Post(queue, WM_MOUSEWHEEL, highWord, 0);
-  }
+void PostAll(std::deque<Message>& queue, const std::vector<Message>& messages) {
+  queue.insert(queue.end(), messages.begin(), messages.end());
 }
 
 }  // namespace
@@ -74,32 +66,30 @@ void TranslateEvent(const SDL_Event& event, std::deque<Message>& queue) {
     case SDL_KEYDOWN: {
       const int key = VirtualKeyFor(event.key.keysym.sym, event.key.keysym.scancode);
       if (key == 0) break;
-      const intptr_t repeat = event.key.repeat != 0 ? kKeyWasDown : 0;
       // As on Windows, a key pressed with Alt is a system key (Alt+Enter switches the
       // display form); Alt with Ctrl, or the AltGr of many layouts, types as usual.
       const Uint16 mod = event.key.keysym.mod;
-      if ((mod & KMOD_ALT) != 0 && (mod & (KMOD_CTRL | KMOD_MODE)) == 0) {
-        Post(queue, WM_SYSKEYDOWN, static_cast<uintptr_t>(key), 1 | kAltHeld | repeat);
-      } else {
-        Post(queue, WM_KEYDOWN, static_cast<uintptr_t>(key), 1 | repeat);
-      }
+      const bool systemKey = (mod & KMOD_ALT) != 0 && (mod & (KMOD_CTRL | KMOD_MODE)) == 0;
+      queue.push_back(KeyDownMessage(key, systemKey, event.key.repeat != 0));
       break;
     }
+    case SDL_TEXTINPUT: PostAll(queue, CharMessages(event.text.text)); break;
     case SDL_MOUSEMOTION:
       if (InsideFrame(event.motion.x, event.motion.y)) {
-        PostMove(queue, (event.motion.state & SDL_BUTTON_LMASK) != 0 ? MK_LBUTTON : 0,
-                 MakeMouseParam(event.motion.x, event.motion.y));
+        PostMove(queue, MouseMoveMessage(event.motion.x, event.motion.y,
+                                         (event.motion.state & SDL_BUTTON_LMASK) != 0));
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT && InsideFrame(event.button.x, event.button.y)) {
-        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-        Post(queue, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0,
-             MakeMouseParam(event.button.x, event.button.y));
+        queue.push_back(
+            LeftButtonMessage(event.type == SDL_MOUSEBUTTONDOWN, event.button.x, event.button.y));
       }
       break;
-    case SDL_MOUSEWHEEL: TranslateWheel(event.wheel, queue); break;
+    // Away from the player is positive. The y the system reports already follows the
+    // player's scrolling preference, so a "natural" setting keeps working.
+    case SDL_MOUSEWHEEL: PostAll(queue, WheelMessages(event.wheel.y)); break;
     default: break;
   }
 }

@@ -55,7 +55,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(std::string root) {
     return nullptr;
   }
   InstallEndHandlers();
-  SDL_StopTextInput();  // the game reads key presses, never text, so no input method opens
+  // Names are typed as text, in the player's layout; the keys still come as key presses
+  // beside it. Text input stays on for the whole run: only the new-player dialog reads it.
+  SDL_StartTextInput();
   if (IMG_Init(IMG_INIT_JPG) == 0) {
     std::fprintf(stderr, "Quellmar: no JPEG decoder: %s\n", IMG_GetError());
   }

@@ -122,27 +122,45 @@ void GameFixture::LoadLevels(const std::string& line) {
 }
 
 void GameFixture::MoveMouse(int x, int y) {
-  platform.Post(plat::WM_MOUSEMOVE, 0, plat::MakeMouseParam(x, y));
+  platform.Post(plat::MouseMoveMessage(x, y, leftButtonHeld));
   platform.DispatchPending();
 }
 
 void GameFixture::Press(int x, int y) {
   MoveMouse(x, y);
-  platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(x, y));
+  platform.Post(plat::LeftButtonMessage(true, x, y));
+  leftButtonHeld = true;
   platform.DispatchPending();
 }
 
 void GameFixture::Release(int x, int y) {
   MoveMouse(x, y);
-  platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(x, y));
+  platform.Post(plat::LeftButtonMessage(false, x, y));
+  leftButtonHeld = false;
   platform.DispatchPending();
 }
 
 void GameFixture::Click(int x, int y) {
   MoveMouse(x, y);
   RunFrame();  // the hover marks the group under the pointer
-  platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(x, y));
-  platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(x, y));
+  platform.Post(plat::LeftButtonMessage(true, x, y));
+  platform.Post(plat::LeftButtonMessage(false, x, y));
+  leftButtonHeld = false;
+  platform.DispatchPending();
+}
+
+void GameFixture::Wheel(int notches) {
+  for (const plat::Message& m : plat::WheelMessages(notches)) platform.Post(m);
+  platform.DispatchPending();
+}
+
+void GameFixture::Key(int virtualKey, bool altHeld, bool autoRepeat) {
+  platform.Post(plat::KeyDownMessage(virtualKey, altHeld, autoRepeat));
+  platform.DispatchPending();
+}
+
+void GameFixture::Type(const char* text) {
+  for (const plat::Message& m : plat::CharMessages(text)) platform.Post(m);
   platform.DispatchPending();
 }
 

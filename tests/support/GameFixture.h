@@ -34,12 +34,19 @@ class GameFixture : public ::testing::Test {
   // One level parameter line for every level of every difficulty, loaded into the table.
   void LoadLevels(const std::string& line);
 
-  // Pointer and clicks through the window procedure.
+  // Input through the window procedure, in the messages the platform builds for it.
+  // The pointer moved, with the left button held if it was pressed and not yet released.
   void MoveMouse(int x, int y);
   void Click(int x, int y);
   // The pointer moved to (x, y), then the left button pressed or released there.
   void Press(int x, int y);
   void Release(int x, int y);
+  // The wheel turned by this many notches, away from the player when positive.
+  void Wheel(int notches);
+  // A key pressed (a virtual-key code), with Alt held or as an auto-repeat of a held key.
+  void Key(int virtualKey, bool altHeld = false, bool autoRepeat = false);
+  // Text typed, in UTF-8.
+  void Type(const char* text);
   // The centre of a button of the game's button table.
   static int CenterX(int button) {
     return (kButtonTable[button].left + kButtonTable[button].right) / 2;
@@ -94,6 +101,7 @@ class GameFixture : public ::testing::Test {
 
   std::string root;
   plat::HeadlessPlatform platform;
+  bool leftButtonHeld = false;
   std::unique_ptr<GameState> state;
   std::unique_ptr<Game> game;
   GameState& s;

@@ -14,11 +14,13 @@
 #include "platform/sdl/KeyCodes.h"
 #include "platform/sdl/MessageQueue.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/tests/SdlEvents.h"
 
 namespace quellmar {
 namespace {
 
 using plat::Message;
+using namespace sdl_events;
 
 // --- Key codes -------------------------------------------------------------------------
 
@@ -89,58 +91,6 @@ TEST(SdlKeyCodesTest, EveryKeyGroupGetsItsVirtualKeyCode) {
 }
 
 // --- Event translation -----------------------------------------------------------------
-
-SDL_Event WindowEvent(Uint8 kind, int data1 = 0, int data2 = 0) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = kind;
-  e.window.data1 = data1;
-  e.window.data2 = data2;
-  return e;
-}
-
-SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, SDL_Scancode scancode, Uint16 mod = 0,
-                   Uint8 repeat = 0) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.keysym.sym = key;
-  e.key.keysym.scancode = scancode;
-  e.key.keysym.mod = mod;
-  e.key.repeat = repeat;
-  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-  return e;
-}
-
-SDL_Event Motion(int x, int y, Uint32 buttons = 0) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.x = x;
-  e.motion.y = y;
-  e.motion.state = buttons;
-  return e;
-}
-
-SDL_Event Button(Uint32 type, Uint8 button, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.button = button;
-  e.button.x = x;
-  e.button.y = y;
-  return e;
-}
-
-SDL_Event Wheel(int y) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEWHEEL;
-  e.wheel.y = y;
-  return e;
-}
-
-SDL_Event Quit() {
-  SDL_Event e{};
-  e.type = SDL_QUIT;
-  return e;
-}
 
 constexpr uintptr_t kWheelUp = uintptr_t{120} << 16;
 constexpr uintptr_t kWheelDown = uintptr_t{0xFF88} << 16;  // -120 in the high word
@@ -217,6 +167,25 @@ TEST(SdlEventTranslationTest, EachEventBecomesTheMessagesTheWindowProcedureExpec
         {WM_MOUSEWHEEL, kWheelDown, 0},
         {WM_MOUSEWHEEL, kWheelDown, 0}}},
       {"sideways wheel", Wheel(0), {}},
+      // Typed text: one character message per character, its code in wParam, as a
+      // Windows window gets them (UTF-16 units: two halves beyond 16 bits).
+      {"typed letter", Text("a"), {{WM_CHAR, 'a', 1}}},
+      {"typed capital and sign", Text("Q!"), {{WM_CHAR, 'Q', 1}, {WM_CHAR, '!', 1}}},
+      {"two-byte character", Text("\xC3\xA9"), {{WM_CHAR, 0xE9, 1}}},
+      {"three-byte character", Text("\xE2\x82\xAC"), {{WM_CHAR, 0x20AC, 1}}},
+      {"four-byte character",
+       Text("\xF0\x9F\x98\x80"),
+       {{WM_CHAR, 0xD83D, 1}, {WM_CHAR, 0xDE00, 1}}},
+      {"cut-off character", Text("\xE2\x82"), {{WM_CHAR, 0xFFFD, 1}, {WM_CHAR, 0xFFFD, 1}}},
+      {"lead byte without its continuation",
+       Text("\xC3z"),
+       {{WM_CHAR, 0xFFFD, 1}, {WM_CHAR, 'z', 1}}},
+      {"stray continuation byte", Text("\x80z"), {{WM_CHAR, 0xFFFD, 1}, {WM_CHAR, 'z', 1}}},
+      {"overlong form", Text("\xC0\xA1"), {{WM_CHAR, 0xFFFD, 1}, {WM_CHAR, 0xFFFD, 1}}},
+      {"encoded surrogate",
+       Text("\xED\xA0\x80"),
+       {{WM_CHAR, 0xFFFD, 1}, {WM_CHAR, 0xFFFD, 1}, {WM_CHAR, 0xFFFD, 1}}},
+      {"empty text", Text(""), {}},
   };
   for (const EventCase& c : cases) {
     std::deque<Message> queue;
@@ -433,6 +402,21 @@ TEST_F(SdlPlatformTest, WaitingEndsWhenInputArrives) {
   Message m;
   ASSERT_TRUE(platform->GetMessage(m));
   EXPECT_EQ(m.message, plat::WM_MOUSEWHEEL);
+}
+
+// Text input is on from the start (SDL reports no typed text otherwise), and the text a key
+// types reaches the game beside the key.
+TEST_F(SdlPlatformTest, TypedTextComesAsCharactersAfterItsKey) {
+  platform->CreateGameWindow(true);
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  TakeAll();
+  Push(KeyEvent(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT));
+  Push(Text("A"));
+  const std::vector<Message> taken = TakeAll();
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[0].message, plat::WM_KEYDOWN);
+  EXPECT_EQ(taken[1].message, plat::WM_CHAR);
+  EXPECT_EQ(taken[1].wParam, uintptr_t{'A'});
 }
 
 // Moves that follow one another become one at the latest position; presses, releases,
