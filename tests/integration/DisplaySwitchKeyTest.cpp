@@ -11,8 +11,6 @@
 namespace quellmar {
 namespace {
 
-constexpr intptr_t kAltHeld = intptr_t{1} << 29;
-constexpr intptr_t kKeyWasDown = intptr_t{1} << 30;
 constexpr int kDisplaySwitchButton = 27;
 
 // What a switch leaves behind.
@@ -44,10 +42,7 @@ class DisplaySwitchKeyTest : public GameFixture {
     clicksBefore = Clicks();
   }
 
-  void PressAltEnter(intptr_t extra = 0) {
-    platform.Post(plat::WM_SYSKEYDOWN, plat::VK_RETURN, 1 | kAltHeld | extra);
-    platform.DispatchPending();
-  }
+  void PressAltEnter(bool autoRepeat = false) { Key(plat::VK_RETURN, true, autoRepeat); }
 
   Outcome Result() {
     game->SavePlayerData();
@@ -115,13 +110,11 @@ TEST_F(DisplaySwitchKeyTest, TheKeySwitchesWhereTheDisplayCanBeRebuilt) {
 // Only the first press of a held Alt+Enter counts, and Enter alone is no switch.
 TEST_F(DisplaySwitchKeyTest, OnlyAFreshAltEnterSwitches) {
   StartOn(MainMenu);
-  PressAltEnter(kKeyWasDown);
+  PressAltEnter(true);
   EXPECT_TRUE(s.Windowed) << "an auto-repeat";
-  platform.Post(plat::WM_KEYDOWN, plat::VK_RETURN, 1);
-  platform.DispatchPending();
+  Key(plat::VK_RETURN);
   EXPECT_TRUE(s.Windowed) << "Enter without Alt";
-  platform.Post(plat::WM_SYSKEYDOWN, 'P', 1 | kAltHeld);
-  platform.DispatchPending();
+  Key('P', true);
   EXPECT_TRUE(s.Windowed) << "Alt with another key";
   EXPECT_EQ(platform.WindowsCreated(), windowsBefore);
 }

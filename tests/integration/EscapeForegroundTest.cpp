@@ -53,7 +53,7 @@ class EscapeForegroundTest : public GameFixture {
 };
 
 TEST_F(EscapeForegroundTest, ARefusedMinimiseLeavesTheGameDrawnOnItsPauseScreen) {
-  Post(plat::WM_KEYDOWN, plat::VK_ESCAPE);
+  Key(plat::VK_ESCAPE);
   ASSERT_EQ(platform.MinimizeCount(), 1);
   EXPECT_EQ(s.ScreenId, PauseScreen);
   Wait(300);  // the system never reports a minimise
@@ -62,7 +62,7 @@ TEST_F(EscapeForegroundTest, ARefusedMinimiseLeavesTheGameDrawnOnItsPauseScreen)
   EXPECT_EQ(platform.WaitCount(), waits) << "the loop draws instead of waiting";
   EXPECT_TRUE(ShowsPause());
   EXPECT_FALSE(platform.IsPlaying("Sound\\music2.wav")) << "the pause stays silent";
-  platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(400, 240));
+  platform.Post(plat::LeftButtonMessage(false, 400, 240));
   Tick();
   EXPECT_EQ(s.ScreenId, PlayScreen) << "a click leaves the pause as usual";
   EXPECT_FALSE(ShowsPause());
@@ -88,7 +88,7 @@ TEST_F(EscapeForegroundTest, AReportedDeparturePausesUntilTheWindowComesBack) {
     game->ReturnToMainMenu();
     StartPlaying(kAction);
     Tick();
-    if (c.escape) Post(plat::WM_KEYDOWN, plat::VK_ESCAPE);
+    if (c.escape) Key(plat::VK_ESCAPE);
     Post(c.away, c.awayParam);
     Wait(1000);
     EXPECT_FALSE(s.AppActive) << c.name;

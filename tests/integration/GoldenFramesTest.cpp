@@ -99,10 +99,6 @@ class GoldenFramesTest : public GameFixture, public ::testing::WithParamInterfac
   void MoveTo(int button) { Move(CenterX(button), CenterY(button)); }
   void PressButton(int button) { Press(CenterX(button), CenterY(button)); }
   void ClickButton(int button) { ClickAt(CenterX(button), CenterY(button)); }
-  void Key(int code) {
-    platform.Post(plat::WM_KEYDOWN, static_cast<uintptr_t>(code), 0);
-    platform.DispatchPending();
-  }
 
   // The first cell of a group of three or more that is at rest, or false.
   bool FindGroup(int& row, int& column) {
@@ -262,8 +258,7 @@ TEST_P(GoldenFramesTest, MainMenuOptionsCreditsAndHelp) {
   Expect("help-down-pressed");
   Release(CenterX(16), CenterY(16));
   for (int i = 0; i < 3; ++i) ClickButton(16);
-  platform.Post(plat::WM_MOUSEWHEEL, static_cast<uintptr_t>(static_cast<uint32_t>(-120)), 0);
-  platform.DispatchPending();
+  Wheel(-1);
   Move(300, 20);
   Expect("help-scrolled");
 
@@ -297,7 +292,7 @@ TEST_P(GoldenFramesTest, DialogsOverTheDarkenedScreens) {
   ASSERT_EQ(s.ScreenId, NewPlayerDialog);
   Move(5, 5);
   Expect("new-player-dialog-empty-name");
-  for (int key : {'Z', 'O', 'E'}) Key(key);
+  Type("zoe");
   Steps(3);
   Expect("new-player-dialog-typed-name");
   ClickButton(YesButton);

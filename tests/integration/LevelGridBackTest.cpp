@@ -34,7 +34,7 @@ class LevelGridBackTest : public GameFixture {
   uint32_t Drawn(int x, int y) { return game->Back()->Pixel(x, y); }
   // The button let go where it is, without a move first.
   void Release(int x, int y) {
-    platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(x, y));
+    platform.Post(plat::LeftButtonMessage(false, x, y));
     platform.DispatchPending();
   }
 };
@@ -88,12 +88,10 @@ TEST_F(LevelGridBackTest, ReleasingBesideBackOrOnACellDoesNotLeaveByIt) {
 
 TEST_F(LevelGridBackTest, BackspaceLeavesForTheMenuWithAClick) {
   const int clicks = Clicks();
-  platform.Post(plat::WM_KEYDOWN, plat::VK_BACK);
-  platform.DispatchPending();
+  Key(plat::VK_BACK);
   EXPECT_EQ(s.ScreenId, MainMenu);
   EXPECT_EQ(Clicks(), clicks + 1);
-  platform.Post(plat::WM_KEYDOWN, plat::VK_BACK);
-  platform.DispatchPending();
+  Key(plat::VK_BACK);
   EXPECT_EQ(s.ScreenId, MainMenu) << "elsewhere Backspace changes no screen";
 }
 

@@ -25,10 +25,6 @@ class ScreenFlowTest : public GameFixture {
     Release(x, y);
   }
   void ClickButton(int button) { ClickAt(CenterX(button), CenterY(button)); }
-  void Key(int code) {
-    platform.Post(plat::WM_KEYDOWN, static_cast<uintptr_t>(code), 1);
-    platform.DispatchPending();
-  }
   // Ends the level being played as its last row settles would.
   void FinishLevel() { game->CompleteLevel(); }
   const char* Progress() { return game->SelectedProgress(); }
@@ -147,8 +143,7 @@ TEST_F(ScreenFlowTest, NewPlayerYesNeedsANameAndAddsItSelected) {
   ClickButton(YesButton);
   EXPECT_EQ(s.ScreenId, NewPlayerDialog) << "no name yet";
   EXPECT_EQ(s.PlayerCount, 1);
-  Key('B');
-  Key('O');
+  Type("bo");
   ClickButton(YesButton);
   EXPECT_EQ(s.ScreenId, ChoosePlayerScreen);
   ASSERT_EQ(s.PlayerCount, 2);

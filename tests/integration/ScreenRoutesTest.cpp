@@ -36,10 +36,6 @@ class ScreenRoutesTest : public GameFixture {
   }
   void ClickButton(int button) { ClickAt(CenterX(button), CenterY(button)); }
   void ClickBorder(int k) { ClickButton(kFirstBorderButton + k); }
-  void Key(int code) {
-    platform.Post(plat::WM_KEYDOWN, static_cast<uintptr_t>(code), 1);
-    platform.DispatchPending();
-  }
   void SetProgress(const char* text) {
     std::snprintf(s.Players[1].LevelProgress[game->ProgressFieldNumber()], kTextField, "%s", text);
   }

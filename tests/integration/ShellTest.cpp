@@ -98,9 +98,9 @@ TEST_F(ShellTest, TheStartScreenEndsByTimerClickOrKey) {
       EXPECT_EQ(s.ScreenId, StartScreen);
       platform.AdvanceMs(1);
     } else if (ending == kClick) {
-      platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(5, 5));
+      platform.Post(plat::LeftButtonMessage(false, 5, 5));
     } else {
-      platform.Post(plat::WM_KEYDOWN, 'A');
+      platform.Post(plat::KeyDownMessage('A', false, false));
     }
     platform.DispatchPending();
     EXPECT_EQ(s.ScreenId, MainMenu) << ending;
@@ -238,15 +238,15 @@ TEST_F(ShellTest, AFailedPresentEndsTheProgram) {
 TEST_F(ShellTest, OnlyAPendingPointerMoveLetsTheFrameRun) {
   struct PendingCase {
     const char* name;
-    uint32_t message;
+    plat::Message message;
     bool presented;
   };
   const PendingCase cases[] = {
-      {"nothing", 0, true},
-      {"pointer move", plat::WM_MOUSEMOVE, true},
-      {"press", plat::WM_LBUTTONDOWN, false},
-      {"release", plat::WM_LBUTTONUP, false},
-      {"key", plat::WM_KEYDOWN, false},
+      {"nothing", {}, true},
+      {"pointer move", plat::MouseMoveMessage(300, 200, false), true},
+      {"press", plat::LeftButtonMessage(true, 300, 200), false},
+      {"release", plat::LeftButtonMessage(false, 300, 200), false},
+      {"key", plat::KeyDownMessage('A', false, false), false},
   };
   StartProgram(false);
   s.ScreenId = MainMenu;
@@ -256,7 +256,7 @@ TEST_F(ShellTest, OnlyAPendingPointerMoveLetsTheFrameRun) {
     platform.DispatchPending();
     game->Back()->SetPixel(639, 479, drawn);  // no picture covers it on this bare folder
     platform.Primary()->SetPixel(639, 479, old);
-    if (c.message != 0) platform.Post(c.message, 0, plat::MakeMouseParam(300, 200));
+    if (c.message.message != 0) platform.Post(c.message);
     game->FrameTick();
     EXPECT_EQ(platform.VisiblePixel(639, 479), c.presented ? drawn : old) << c.name;
   }

@@ -183,8 +183,7 @@ TEST_F(LevelParamsTest, LevelStartCopiesTheParametersAndF11ReloadLeavesARunningL
 
   WriteFile("Data\\easy.txt", "1;1;40;2;50;3;1,3,4;0;0;31;4;150;25;3;\n");
   s.ScreenId = PlayScreen;
-  platform.Post(plat::WM_KEYDOWN, plat::VK_F11);
-  platform.DispatchPending();
+  Key(plat::VK_F11);
   EXPECT_STREQ(Field(1, 1, 1), "40") << "the table is reloaded";
   EXPECT_EQ(s.RowsLeft, 12) << "the running level keeps what it copied";
   EXPECT_EQ(s.ColourList[1], 0);

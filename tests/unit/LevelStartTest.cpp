@@ -123,24 +123,21 @@ TEST_F(LevelStartTest, NoBackgroundsOrMusicFilesChangeNothing) {
 TEST_F(LevelStartTest, RestartKeyWorksOnlyDuringPlay) {
   StartPlaying(kAction, 4);
   s.Score = 777;
-  platform.Post(plat::WM_KEYDOWN, plat::VK_F12);
-  platform.DispatchPending();
+  Key(plat::VK_F12);
   EXPECT_EQ(s.ScreenId, LevelIntro);
   EXPECT_EQ(s.Score, 0);
   EXPECT_EQ(s.CurrentLevel, 4);
   EXPECT_EQ(s.BoardDropOffset, 450);
   s.ScreenId = LevelUpPanel;
   s.Score = 5;
-  platform.Post(plat::WM_KEYDOWN, plat::VK_F12);
-  platform.DispatchPending();
+  Key(plat::VK_F12);
   EXPECT_EQ(s.ScreenId, LevelUpPanel);
   EXPECT_EQ(s.Score, 5);
 }
 
 TEST_F(LevelStartTest, EscapePausesTheGameAndMinimisesTheWindow) {
   StartPlaying(kAction);
-  platform.Post(plat::WM_KEYDOWN, plat::VK_ESCAPE);
-  platform.DispatchPending();
+  Key(plat::VK_ESCAPE);
   EXPECT_EQ(s.ScreenId, PauseScreen);
   EXPECT_FALSE(s.AppActive);
   EXPECT_EQ(platform.MinimizeCount(), 1);

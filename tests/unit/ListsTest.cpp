@@ -8,29 +8,22 @@
 namespace quellmar {
 namespace {
 
-class ListsTest : public GameFixture {
- protected:
-  void Wheel(int delta) {
-    platform.Post(plat::WM_MOUSEWHEEL,
-                  static_cast<uintptr_t>(static_cast<uint32_t>(static_cast<int32_t>(delta))));
-    platform.DispatchPending();
-  }
-};
+class ListsTest : public GameFixture {};
 
 TEST_F(ListsTest, TheWheelTowardsThePlayerScrollsDownAndAwayScrollsUp) {
   s.ScreenId = HelpScreen;
   MoveMouse(300, 200);
-  Wheel(-120);
-  Wheel(-120);
+  Wheel(-1);
+  Wheel(-1);
   EXPECT_EQ(s.HelpScroll, 20);
   EXPECT_EQ(s.HelpKnobY, 20 / 7 + 102);
-  Wheel(120);
+  Wheel(1);
   EXPECT_EQ(s.HelpScroll, 10);
-  Wheel(120);
+  Wheel(1);
   EXPECT_EQ(s.HelpScroll, 10) << "10 or less does not scroll up";
   s.HelpScroll = 25;
   MoveMouse(10, 200);  // outside the text window
-  Wheel(-120);
+  Wheel(-1);
   EXPECT_EQ(s.HelpScroll, 25);
 }
 
@@ -69,14 +62,12 @@ TEST_F(ListsTest, ArrowKeysStepTheListAndTheHelpOnTheirScreens) {
   s.PlayerCount = 5;
   s.RosterTop = 1;
   s.RosterRow = 0;
-  platform.Post(plat::WM_KEYDOWN, plat::VK_DOWN);
-  platform.DispatchPending();
+  Key(plat::VK_DOWN);
   EXPECT_EQ(s.RosterRow, 1);
   s.ScreenId = HelpScreen;
   s.HelpScroll = 1635;
-  platform.Post(plat::WM_KEYDOWN, plat::VK_DOWN);
-  platform.Post(plat::WM_KEYDOWN, plat::VK_DOWN);
-  platform.DispatchPending();
+  Key(plat::VK_DOWN);
+  Key(plat::VK_DOWN);
   EXPECT_EQ(s.HelpScroll, 1645) << "stops once at or past 1640";
 }
 
@@ -90,8 +81,8 @@ TEST_F(ListsTest, VolumeTracksSetTheVolumesFromTheClickAndTheDrag) {
   } cases[] = {{288, 215, 0, 50}, {431, 215, 143, 50}, {431, 260, 143, 143}, {287, 260, 143, 143}};
   for (const Case& c : cases) {
     MoveMouse(c.x, c.y);
-    platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(c.x, c.y));
-    platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(c.x, c.y));
+    platform.Post(plat::LeftButtonMessage(true, c.x, c.y));
+    platform.Post(plat::LeftButtonMessage(false, c.x, c.y));
     platform.DispatchPending();
     EXPECT_EQ(s.MusicVolume, c.music) << c.x << "," << c.y;
     EXPECT_EQ(s.EffectsVolume, c.effects);
@@ -103,15 +94,15 @@ TEST_F(ListsTest, VolumeTracksSetTheVolumesFromTheClickAndTheDrag) {
   EXPECT_FLOAT_EQ(pop, 0.948f) << "the row sound at level 158";
   // Dragging the music knob: grabbed at the knob, followed along the track.
   MoveMouse(143 + 280, 215);
-  platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(423, 215));
-  platform.Post(plat::WM_MOUSEMOVE, 0, plat::MakeMouseParam(300, 215));
+  platform.Post(plat::LeftButtonMessage(true, 423, 215));
+  platform.Post(plat::MouseMoveMessage(300, 215, true));
   platform.DispatchPending();
   EXPECT_EQ(s.MusicVolume, 12);
-  platform.Post(plat::WM_MOUSEMOVE, 0, plat::MakeMouseParam(350, 100));
+  platform.Post(plat::MouseMoveMessage(350, 100, true));
   platform.DispatchPending();
   EXPECT_EQ(s.MusicVolume, 12) << "off the track the move is ignored";
-  platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(350, 100));
-  platform.Post(plat::WM_MOUSEMOVE, 0, plat::MakeMouseParam(400, 215));
+  platform.Post(plat::LeftButtonMessage(false, 350, 100));
+  platform.Post(plat::MouseMoveMessage(400, 215, false));
   platform.DispatchPending();
   EXPECT_EQ(s.MusicVolume, 12) << "released";
 }
@@ -124,15 +115,15 @@ TEST_F(ListsTest, DraggingThePlayerKnobScrollsTheList) {
   game->UpdateRosterKnob();
   const int knobY = s.RosterKnobY;
   MoveMouse(450, knobY + 10);
-  platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(450, knobY + 10));
-  platform.Post(plat::WM_MOUSEMOVE, 0, plat::MakeMouseParam(450, 261));
+  platform.Post(plat::LeftButtonMessage(true, 450, knobY + 10));
+  platform.Post(plat::MouseMoveMessage(450, 261, true));
   platform.DispatchPending();
   EXPECT_EQ(s.RosterTop, 14) << "the bottom of the track shows the last seven";
   EXPECT_EQ(s.RosterRow, 2);
-  platform.Post(plat::WM_MOUSEMOVE, 0, plat::MakeMouseParam(450, 131));
+  platform.Post(plat::MouseMoveMessage(450, 131, true));
   platform.DispatchPending();
   EXPECT_EQ(s.RosterTop, 1);
-  platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(450, 131));
+  platform.Post(plat::LeftButtonMessage(false, 450, 131));
   platform.DispatchPending();
   EXPECT_FALSE(s.DraggingPlayerKnob);
 
@@ -149,28 +140,27 @@ TEST_F(ListsTest, NameEntryTypesCapitalsUpToElevenAndEnterAddsThePlayer) {
   game->LoadRoster();
   game->PushScreen(ChoosePlayerScreen);
   game->PushScreen(NewPlayerDialog);
-  auto type = [&](std::initializer_list<int> keys) {
-    for (int key : keys) platform.Post(plat::WM_KEYDOWN, static_cast<uintptr_t>(key));
-    platform.DispatchPending();
-  };
-  type({'Q', plat::VK_BACK});
+  Type("q");
+  Key(plat::VK_BACK);
   EXPECT_STREQ(s.NewPlayerName, "") << "Backspace takes back the first character too";
-  type({'A', 'B', 'C', 0x31, 0xBA, '!'});  // ";" and "!" give nothing
+  Type("abc1");
+  Key(0xBA);  // the ";" key alone types nothing
+  Type("!");  // and "!" is refused
   EXPECT_STREQ(s.NewPlayerName, "ABC1");
-  type({plat::VK_BACK});
+  Key(plat::VK_BACK);
   EXPECT_STREQ(s.NewPlayerName, "ABC");
-  type({'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M'});
+  Type("defghijklm");
   EXPECT_STREQ(s.NewPlayerName, "ABCDEFGHIJK") << "the first eleven";
   RunFrames(30);
   EXPECT_STREQ(s.CaretText, "") << "no caret at eleven";
-  type({plat::VK_BACK});
+  Key(plat::VK_BACK);
   bool blinked = false;
   for (int i = 0; i < 30 && !blinked; ++i) {
     RunFrame(20);
     blinked = s.CaretText[0] == 127;
   }
   EXPECT_TRUE(blinked);
-  type({plat::VK_RETURN});
+  Key(plat::VK_RETURN);
   EXPECT_EQ(s.ScreenId, ChoosePlayerScreen);
   EXPECT_EQ(s.PlayerCount, 2);
   EXPECT_STREQ(s.Players[1].Name, "ABCDEFGHIJ");
@@ -189,8 +179,8 @@ TEST_F(ListsTest, AClickOnANameSelectsItsRowAndBelowTheLastNameTheLastPlayer) {
     s.RosterTop = c.top;
     s.RosterRow = 0;
     MoveMouse(300, c.y);
-    platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(300, c.y));
-    platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(300, c.y));
+    platform.Post(plat::LeftButtonMessage(true, 300, c.y));
+    platform.Post(plat::LeftButtonMessage(false, 300, c.y));
     platform.DispatchPending();
     EXPECT_EQ(s.RosterRow, c.row) << c.players << " players, y " << c.y;
     EXPECT_EQ(s.RosterTop, c.top);
@@ -240,10 +230,10 @@ TEST_F(ListsTest, EveryWayThroughThePlayerListSelectsAPlayerWhoExists) {
     MoveMouse(300, 200);  // over the list, for the wheel
     for (const char* step = c.steps; *step != '\0'; ++step) {
       switch (*step) {
-        case 'd': platform.Post(plat::WM_KEYDOWN, plat::VK_DOWN); break;
-        case 'u': platform.Post(plat::WM_KEYDOWN, plat::VK_UP); break;
-        case 'w': Wheel(-120); break;
-        case 'W': Wheel(120); break;
+        case 'd': Key(plat::VK_DOWN); break;
+        case 'u': Key(plat::VK_UP); break;
+        case 'w': Wheel(-1); break;
+        case 'W': Wheel(1); break;
         case 'k':
         case 'K':
           Press(450, s.RosterKnobY + 10);

@@ -48,8 +48,8 @@ TEST_F(RanksTest, ARiseDuringPlayIsAnnouncedOnceAndOkResumesPlay) {
 
     // The board is blocked; only the announcement's OK button acts.
     MoveMouse(100, 380);  // over the border's quit button
-    platform.Post(plat::WM_LBUTTONDOWN, 1, plat::MakeMouseParam(100, 380));
-    platform.Post(plat::WM_LBUTTONUP, 0, plat::MakeMouseParam(100, 380));
+    platform.Post(plat::LeftButtonMessage(true, 100, 380));
+    platform.Post(plat::LeftButtonMessage(false, 100, 380));
     platform.DispatchPending();
     EXPECT_EQ(s.ScreenId, LevelUpPanel);
     Click(400, 310);

@@ -119,13 +119,11 @@ TEST_F(SoundBankTest, APausedGameIsSilentAndResumingBringsTheGameMusicBack) {
   LoadLevels("1;50;9;3;0;3;0,1,2;0;0;5000;4;0;0;0;\n");
   StartPlaying(kAction);
   for (int key : {int{'P'}, plat::VK_F1}) {
-    platform.Post(plat::WM_KEYDOWN, static_cast<uintptr_t>(key));
-    platform.DispatchPending();
+    Key(key);
     EXPECT_EQ(s.ScreenId, PauseScreen);
     EXPECT_FALSE(platform.IsPlaying("Sound\\music1.wav"));
     EXPECT_FALSE(platform.IsPlaying("Sound\\music2.wav"));
-    platform.Post(plat::WM_KEYDOWN, static_cast<uintptr_t>(key));
-    platform.DispatchPending();
+    Key(key);
     EXPECT_EQ(s.ScreenId, PlayScreen);
     EXPECT_TRUE(platform.IsPlaying("Sound\\music2.wav"));
   }
