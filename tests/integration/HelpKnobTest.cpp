@@ -26,8 +26,8 @@ TEST_F(HelpKnobTest, APressOnTheTrackJumpsThereOnlyInsideItsEnds) {
     bool moves;
   };
   // The track is open at both ends: 117 < y < 351.
-  const std::vector<Case> cases = {{117, false}, {118, true}, {230, true}, {350, true},
-                                   {351, false}};
+  const std::vector<Case> cases = {
+      {117, false}, {118, true}, {230, true}, {350, true}, {351, false}};
   for (const Case& c : cases) {
     s.HelpScroll = 700;
     s.HelpKnobY = 202;
