@@ -91,18 +91,22 @@ void WriteRecord(plat::TextWriter& file, const PlayerRecord& record) {
 void Game::LoadRoster() {
   S.PlayerCount = 0;
   plat::TextReader file;
+  bool damaged = false;
   if (file.Open(P.Files(), kRosterFile)) {
-    // The file holds one line per player; a line too long for a record, or one without a
-    // name (which name entry never leaves empty), is no player and takes no place.
-    FormatLines lines(file, kMaxPlayers);
+    // The file holds one line per player, and players beyond the fiftieth are not read. A
+    // line too long for a record, or one without a name (which name entry never leaves
+    // empty), is no player and takes no place; a file that runs on with such lines far
+    // beyond what a roster holds is damaged, and saving over it would lose what follows.
+    FormatLines lines(file, 2 * kMaxPlayers);
     char line[kTextField];
-    while (lines.Next(line)) {
+    while (S.PlayerCount < kMaxPlayers && lines.Next(line)) {
       PlayerRecord& record = S.Players[S.PlayerCount + 1];
       ReadRecord(line, record);
       if (!lines.WasCut() && record.Name[0] != '\0') ++S.PlayerCount;
     }
+    damaged = lines.Overran() && S.PlayerCount < kMaxPlayers;
   }
-  if (file.Unreadable()) {
+  if (file.Unreadable() || damaged) {
     S.PlayerCount = 0;  // what was read is not the file's content
     NoteUnreadableFile(kRosterFileIndex);
   }

@@ -44,7 +44,11 @@ bool FormatLines::ReadPiece(char* piece, bool& endsLine) {
 bool FormatLines::Next(char* line) {
   cut_ = false;
   line[0] = '\0';
-  if (linesLeft_ <= 0 || piecesLeft_ <= 0) return false;
+  if (linesLeft_ <= 0 || piecesLeft_ <= 0) {
+    char probe[kTextField];
+    overran_ = overran_ || file_.ReadLine(probe, kTextField);
+    return false;
+  }
   bool endsLine = true;
   if (!ReadPiece(line, endsLine)) return false;
   --linesLeft_;
@@ -52,6 +56,7 @@ bool FormatLines::Next(char* line) {
   while (!endsLine) {
     if (piecesLeft_ <= 0) {
       cut_ = true;  // the line runs on beyond anything the format holds
+      overran_ = true;
       break;
     }
     if (!ReadPiece(rest, endsLine)) break;  // the file ends with the line

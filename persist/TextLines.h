@@ -34,6 +34,9 @@ class FormatLines {
   bool Next(char* line);
   // Whether the last line given was longer than a line of the format.
   bool WasCut() const { return cut_; }
+  // Whether the file goes on beyond what was read: more lines than the format holds, or a
+  // line whose rest was left unread.
+  bool Overran() const { return overran_; }
 
  private:
   bool ReadPiece(char* piece, bool& endsLine);
@@ -42,6 +45,7 @@ class FormatLines {
   int linesLeft_;
   int piecesLeft_;
   bool cut_ = false;
+  bool overran_ = false;
 };
 
 }  // namespace quellmar

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "persist/SavedFiles.h"
 #include "support/GameFixture.h"
 #include "unit/BytesRead.h"
 
@@ -286,23 +287,55 @@ TEST_F(RosterTest, ALineBeyondTheReadersLineIsNoPlayerNorAnyPieceOfIt) {
 TEST_F(RosterTest, JunkAroundThePlayersIsNeitherReadNorSavedAsPlayers) {
   const std::string ann = "3!Ann!" + Repeat("4!", kProgressFields) + "\n";
   const std::string bob = "3!Bob!" + kZeroFields + "\n";
-  std::string huge;
-  while (huge.size() < kLargeFileSize) huge += "3!Eve!" + kZeroFields;
   const std::string junk =
       "\n!!\nhello world\n0!!" + kZeroFields + "\n" + std::string("\0\0\0\n", 4) + "  \n";
-  Load(ann + junk + bob + junk + huge + "\n" + "3!Cid!" + kZeroFields + "\n", 1, 1, "Bob");
+  Load(ann + junk + bob + junk, 1, 1, "Bob");
   EXPECT_EQ(Names(), (std::vector<std::string>{"Ann", "Bob"}));
   EXPECT_STREQ(s.CurrentPlayerName, "Bob") << "the players keep their places in the list";
   game->SaveRoster();
   EXPECT_EQ(ReadFile(kRosterFile), ann + bob);
+}
 
+// A roster that runs on far beyond what fifty players fill (a huge line, a million lines) is
+// read no further than that, told as unreadable and never saved over: the players after the
+// damage are still in the file.
+TEST_F(RosterTest, ARosterFarBeyondItsFormatIsToldAndKept) {
+  const std::string ann = "3!Ann!" + Repeat("4!", kProgressFields) + "\n";
+  const std::string bob = "3!Bob!" + kZeroFields + "\n";
+  std::string huge;
+  while (huge.size() < kLargeFileSize) huge += "3!Eve!" + kZeroFields;
+  struct Case {
+    const char* name;
+    std::string content;
+  };
+  const Case cases[] = {
+      {"a huge line", ann + huge + "\n" + bob},
+      {"a huge line and a million players", ann + huge + Repeat("\n" + bob, 200000)},
+      {"a million empty lines", Repeat("\n", 1000000) + bob},
+  };
+  for (const Case& c : cases) {
+    ClearRoster();
+    s.FileUnreadable[kRosterFileIndex] = false;
+    const size_t boxes = platform.MessageBoxes().size();
+    WriteFile(kRosterFile, c.content);
+    EXPECT_LT(BytesReadBy([&] { game->LoadRoster(); }), kFormatReadLimit) << c.name;
+    EXPECT_EQ(Names(), std::vector<std::string>{"PLAYER"}) << c.name;
+    ASSERT_EQ(platform.MessageBoxes().size(), boxes + 1) << c.name;
+    EXPECT_NE(platform.MessageBoxes().back().text.find("VazezPlayer.txt"), std::string::npos);
+    game->AddPlayer("Zed");
+    EXPECT_TRUE(ReadFile(kRosterFile) == c.content) << c.name << ": the file is kept";
+  }
+  // Fifty players and then more lines: the rest is not read, as always.
+  std::string fifty;
+  for (int i = 1; i <= kMaxPlayers + 5; ++i) {
+    const std::string name = PlayerName(i);
+    fifty += std::to_string(name.size()) + "!" + name + "!" + kZeroFields + "\n";
+  }
   ClearRoster();
-  WriteFile(kRosterFile, ann + huge + Repeat("\n" + bob, 200000));
-  EXPECT_LT(BytesReadBy([&] { game->LoadRoster(); }), kFormatReadLimit);
-  EXPECT_EQ(Names(), std::vector<std::string>{"Ann"});
-  WriteFile(kRosterFile, Repeat("\n", 1000000) + bob);
-  EXPECT_LT(BytesReadBy([&] { game->LoadRoster(); }), kFormatReadLimit) << "a million lines";
-  EXPECT_EQ(Names(), std::vector<std::string>{"PLAYER"}) << "a roster has no more than 50 lines";
+  s.FileUnreadable[kRosterFileIndex] = false;
+  Load(fifty);
+  EXPECT_EQ(s.PlayerCount, kMaxPlayers);
+  EXPECT_FALSE(s.FileUnreadable[kRosterFileIndex]);
 }
 
 // The list shows seven players from its top, which never passes the last full page. A stored
