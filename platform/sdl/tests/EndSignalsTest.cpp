@@ -45,9 +45,8 @@ TEST(EndSignalsTest, ASessionsEndClosesTheGameAndAClosedPipeEndsNothing) {
     int ending;  // as ChildSentSignal tells it
   };
   const Case cases[] = {
-      {"hang-up", SIGHUP, 0},        {"interrupt", SIGINT, 0},
-      {"termination", SIGTERM, 0},   {"closed pipe", SIGPIPE, 1},
-      {"file-size limit", SIGXFSZ, 1},
+      {"hang-up", SIGHUP, 0},      {"interrupt", SIGINT, 0},        {"termination", SIGTERM, 0},
+      {"closed pipe", SIGPIPE, 1}, {"file-size limit", SIGXFSZ, 1},
   };
   const std::string root = MakeTempGameFolder();
   for (const Case& c : cases) EXPECT_EQ(ChildSentSignal(root, c.signal), c.ending) << c.name;
