@@ -48,8 +48,16 @@ bool MakeFolders(const std::string& path, mode_t mode) {
 GameFolders ChooseGameFolders(const FolderFacts& facts) {
   GameFolders folders;
   std::string player;
-  if (!facts.dataDir.empty()) {
-    player = IsAbsolute(facts.dataDir) ? facts.dataDir : facts.workingFolder + "/" + facts.dataDir;
+  if (IsAbsolute(facts.dataDir)) {
+    player = facts.dataDir;
+  } else if (!facts.dataDir.empty()) {
+    if (!IsAbsolute(facts.workingFolder)) {
+      folders.reason = "The folder given to --data-dir, " + facts.dataDir +
+                       ", is relative, but the current folder cannot be read (" +
+                       facts.workingFolderProblem + "); give the folder as an absolute path.";
+      return folders;
+    }
+    player = facts.workingFolder + "/" + facts.dataDir;
   }
   const std::string shared = facts.programFolder + kInstalledShare;
   // Without pictures beside the program nor installed ones, the program folder stays the
@@ -84,7 +92,15 @@ FolderFacts CurrentFolderFacts(const std::string& dataDir) {
       length > 0 ? FolderOf(std::string(buffer, static_cast<size_t>(length))) : ".";
   if (const char* value = std::getenv("XDG_DATA_HOME")) facts.xdgDataHome = value;
   if (const char* value = std::getenv("HOME")) facts.home = value;
-  if (getcwd(buffer, sizeof buffer) != nullptr) facts.workingFolder = buffer;
+  // A deleted current folder has no name (ENOENT); an old C library names one outside the
+  // root "(unreachable)/...", which is no folder either.
+  if (getcwd(buffer, sizeof buffer) == nullptr) {
+    facts.workingFolderProblem = std::strerror(errno);
+  } else if (IsAbsolute(buffer)) {
+    facts.workingFolder = buffer;
+  } else {
+    facts.workingFolderProblem = "it is unreachable";
+  }
   return facts;
 }
 

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/GameFolders.h"
+#include "app/PlayerFilesRead.h"
 #include "platform/sdl/CreateSdlPlatform.h"
 #include "platform/sdl/EndSignals.h"
 
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
   {
     quellmar::Game game(*state, *platform);  // gone before the platform ends SDL
     plat::SetDisplayLostSave([&game, &state] {
-      if (state->DisplayReady) game.SavePlayerData();
+      if (quellmar::PlayerFilesRead(*state)) game.SavePlayerData();
     });
     result = game.WinMain();
     plat::SetDisplayLostSave(nullptr);

@@ -1,11 +1,13 @@
 #include "app/Game.h"
+#include "app/PlayerFilesRead.h"
 
 namespace quellmar {
 
 // Saves the player's data and releases the display; safe to run twice (the second run saves
-// again and finds nothing left to release).
+// again and finds nothing left to release). It saves whatever the display's state: a
+// display that could not be opened again ends the game too.
 void Game::Shutdown() {
-  if (S.DisplayReady) SavePlayerData();
+  if (PlayerFilesRead(S)) SavePlayerData();
   if (DisplayOpen) {
     ReleaseSplash();
     for (int id = kImageCount - 1; id >= 0; --id) ImageSurfaces[id].reset();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "support/BmpFile.h"
 #include "support/GameFixture.h"
@@ -133,6 +135,87 @@ TEST_F(ShellTest, ClosingWhileLoadingSavesNothingAndClosingLaterSaves) {
   EXPECT_TRUE(s.QuitRequested);
   EXPECT_TRUE(platform.Files().Exists("Data\\GameState.txt"));
   EXPECT_FALSE(platform.WindowOpen());
+}
+
+// The settings file's volumes, lines 6 and 7, as "music effects".
+std::string SavedVolumes(const std::string& settings) {
+  std::istringstream lines(settings);
+  std::string line, volumes;
+  for (int n = 1; std::getline(lines, line) && n <= 7; ++n) {
+    if (n >= 6) volumes += (n == 7 ? " " : "") + line;
+  }
+  return volumes;
+}
+
+// A display switch whose new display cannot be opened ends the game, and what the player
+// set since the start is saved all the same, whichever way the switch was asked for.
+TEST_F(ShellTest, AFailedDisplaySwitchEndsTheGameWithTheSettingsSaved) {
+  enum Route { kButton, kAltEnter };
+  for (Route route : {kButton, kAltEnter}) {
+    RestartProcess();
+    WriteAllImages();
+    StartProgram(true);
+    game->FrameTick();
+    game->PushScreen(OptionsScreen);
+    Press(330, 215);  // on the music track
+    Release(330, 215);
+    Press(400, 260);  // on the effects track
+    Release(400, 260);
+    ASSERT_EQ(s.MusicVolume, 42);
+    ASSERT_EQ(s.EffectsVolume, 112);
+    platform.FailDisplayCall(plat::DisplayCall::OpenDisplay, plat::DDERR_GENERIC);
+    if (route == kButton) {
+      Click(CenterX(DisplayModeButton), CenterY(DisplayModeButton));
+    } else {
+      platform.Post(plat::WM_SYSKEYDOWN, plat::VK_RETURN, 1 | (intptr_t{1} << 29));
+      platform.DispatchPending();
+    }
+    EXPECT_FALSE(s.DisplayReady) << route;
+    EXPECT_TRUE(s.QuitRequested) << route;
+    EXPECT_FALSE(platform.WindowOpen()) << route;
+    EXPECT_EQ(SavedVolumes(ReadFile("Data\\GameState.txt")), "42 112") << route;
+    platform.FailDisplayCall(plat::DisplayCall::OpenDisplay, plat::DD_OK);
+  }
+}
+
+// An end before the start-up loading has read the player's files leaves them as they are
+// (saving would put the defaults in their place); from then on every end saves, even one
+// whose display never opened.
+TEST_F(ShellTest, AnEndSavesThePlayersFilesOnlyOnceTheyWereRead) {
+  struct Case {
+    const char* name;
+    bool filesRead;
+    bool displayOpens;
+  };
+  const Case cases[] = {
+      {"settings read, the roster not yet", false, true},
+      {"files read, the display cannot be opened", true, false},
+      {"files read, the display ready", true, true},
+  };
+  std::string roster = "3!Ann!";
+  for (int field = 0; field < 27; ++field) roster += "0!";
+  roster += "\n";
+  const std::string settings = "1\n0\nAnn\n1\n1\n900\n-5\n1\n";
+  for (const Case& c : cases) {
+    RestartProcess();
+    WriteFile("Data\\VazezPlayer.txt", roster);
+    WriteFile("Data\\GameState.txt", settings);
+    if (!c.displayOpens) {
+      platform.FailDisplayCall(plat::DisplayCall::OpenDisplay, plat::DDERR_GENERIC);
+    }
+    game->LoadSettings();
+    platform.CreateGameWindow(s.Windowed);
+    platform.ShowGameWindow();
+    if (c.filesRead) {
+      game->LoadStartupData();
+      game->InitGraphicsAndSound();
+    }
+    if (!s.QuitRequested) game->FatalError();  // the end, unless the display's failure was
+    platform.FailDisplayCall(plat::DisplayCall::OpenDisplay, plat::DD_OK);
+    EXPECT_EQ(ReadFile("Data\\VazezPlayer.txt"), roster) << c.name << ": never the defaults";
+    EXPECT_EQ(SavedVolumes(ReadFile("Data\\GameState.txt")), c.filesRead ? "143 0" : "900 -5")
+        << c.name;
+  }
 }
 
 TEST_F(ShellTest, EveryFailingDisplayCallEndsTheProgramWithItsLogLine) {

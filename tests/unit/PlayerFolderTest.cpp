@@ -1,10 +1,17 @@
 // The installed game's two folders: the shipped files in a shared folder it never writes,
 // the player's files in a folder of the player's own.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -135,6 +142,47 @@ TEST_F(TwoFoldersTest, StartingFilesAreCopiedOnlyWhereMissing) {
   }
 }
 
+// How a case run in a child process ended, and what it said.
+struct ChildResult {
+  int status = -1;  // the exit status, 0 when the case ran; 128 + the signal when killed
+  std::string said;
+};
+
+constexpr int kNobody = 65534;
+
+// Runs body in a child process, so that it may change what the process has (its current
+// folder, its user) without touching the test program. With unprivileged, a child of root
+// drops to the user and group nobody first: root is refused no folder, so a permission
+// check would pass unseen.
+ChildResult RunInChild(bool unprivileged, const std::function<std::string()>& body) {
+  int channel[2];
+  if (pipe(channel) != 0) return {};
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    if (unprivileged && geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+      _exit(90);
+    }
+    const std::string said = body();
+    const bool told =
+        write(channel[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+    _exit(told ? 0 : 91);
+  }
+  close(channel[1]);
+  ChildResult result;
+  char buffer[512];
+  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) {
+    result.said.append(buffer, static_cast<size_t>(got));
+  }
+  close(channel[0]);
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return result;
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return result;
+}
+
 class GameFoldersTest : public ::testing::Test {
  protected:
   void SetUp() override { base = MakeTempGameFolder(); }
@@ -201,6 +249,47 @@ TEST_F(GameFoldersTest, AnInstalledGameKeepsThePlayersFilesApart) {
   }
 }
 
+// Taken from the root of the file system, a relative --data-dir would make the player's
+// folder there; without a current folder to take it from, the game refuses to start.
+TEST_F(GameFoldersTest, ARelativeDataFolderNeedsTheCurrentFolder) {
+  fs::create_directories(base + "/game/Images");
+  FolderFacts facts = InstalledFacts();
+  facts.dataDir = "reldata";
+  EXPECT_EQ(ChooseGameFolders(facts).files.PlayerRoot(), "/work/reldata");
+  EXPECT_EQ(CurrentFolderFacts("reldata").workingFolder, fs::current_path().string());
+
+  const std::string gone = base + "/gone";
+  fs::create_directories(gone);
+  const ChildResult child = RunInChild(false, [&] {
+    if (chdir(gone.c_str()) != 0 || rmdir(gone.c_str()) != 0) return std::string("no set-up");
+    const FolderFacts here = CurrentFolderFacts("reldata");
+    std::string said = here.workingFolder + "|" + here.workingFolderProblem;
+    for (const char* programFolder : {"/game", "/usr/bin"}) {
+      FolderFacts running = InstalledFacts();
+      running.programFolder = base + programFolder;
+      running.dataDir = here.dataDir;
+      running.workingFolder = here.workingFolder;
+      running.workingFolderProblem = here.workingFolderProblem;
+      const GameFolders folders = ChooseGameFolders(running);
+      said += "|" + folders.reason;
+    }
+    return said;
+  });
+  ASSERT_EQ(child.status, 0) << child.said;
+  std::vector<std::string> parts;
+  std::stringstream said(child.said);
+  for (std::string part; std::getline(said, part, '|');) parts.push_back(part);
+  ASSERT_EQ(parts.size(), 4u) << child.said;
+  EXPECT_EQ(parts[0], "") << "no current folder";
+  EXPECT_EQ(parts[1], std::strerror(ENOENT));
+  for (size_t game = 2; game < 4; ++game) {
+    const std::string& reason = parts[game];
+    EXPECT_NE(reason.find("--data-dir, reldata, is relative"), std::string::npos) << reason;
+    EXPECT_NE(reason.find(std::strerror(ENOENT)), std::string::npos) << reason;
+    EXPECT_NE(reason.find("absolute path"), std::string::npos) << reason;
+  }
+}
+
 TEST_F(GameFoldersTest, ThePlayersFolderIsMadePrivateOrRefused) {
   const plat::FileSystem files(base, base + "/home/.local/share/quellmar");
   std::string reason;
@@ -212,6 +301,56 @@ TEST_F(GameFoldersTest, ThePlayersFolderIsMadePrivateOrRefused) {
   Write(base + "/blocked", "a file where the folder would go");
   EXPECT_FALSE(MakePlayerFolder(plat::FileSystem(base, base + "/blocked/quellmar"), &reason));
   EXPECT_NE(reason.find(base + "/blocked/quellmar/Data"), std::string::npos) << reason;
+}
+
+// What the player is refused by the system, run as a player (the tests run as root, which
+// is refused nothing): a folder that cannot be made, searched or written is named, never
+// used.
+TEST_F(GameFoldersTest, APlayerIsToldOfEveryFolderTheSystemRefuses) {
+  struct Case {
+    const char* name;
+    const char* player;  // below base
+    const char* reason;  // a part of the refusal, after the Data folder's path; "" made
+  };
+  const Case cases[] = {
+      {"a Data that is a file", "/file-data", "cannot be made"},
+      {"a Data folder that cannot be written", "/read-only-data", "cannot be written"},
+      {"a player's folder that cannot be searched", "/unsearchable", "cannot be made"},
+      {"a parent that cannot be written", "/read-only/quellmar", "cannot be made"},
+      {"a parent the player may write", "/open/quellmar", ""},
+  };
+  fs::permissions(base, fs::perms(0755));
+  Write(base + "/file-data/Data", "a file");
+  fs::permissions(base + "/file-data", fs::perms(0777));
+  fs::create_directories(base + "/read-only-data/Data");
+  fs::permissions(base + "/read-only-data/Data", fs::perms(0555));
+  fs::create_directories(base + "/unsearchable");
+  fs::permissions(base + "/unsearchable", fs::perms(0666));
+  fs::create_directories(base + "/read-only");
+  fs::permissions(base + "/read-only", fs::perms(0555));
+  fs::create_directories(base + "/open");
+  fs::permissions(base + "/open", fs::perms(0777));
+  for (const Case& c : cases) {
+    const plat::FileSystem files(base, base + c.player);
+    const ChildResult child = RunInChild(true, [&] {
+      std::string reason;
+      const bool made = MakePlayerFolder(files, &reason);
+      struct stat info;
+      const bool isPrivate = stat(files.WritePath("Data").c_str(), &info) == 0 &&
+                             S_ISDIR(info.st_mode) && (info.st_mode & 0777) == 0700;
+      return std::string(made ? (isPrivate ? "made" : "made open") : "refused: ") + reason;
+    });
+    ASSERT_EQ(child.status, 0) << c.name;
+    if (*c.reason == '\0') {
+      EXPECT_EQ(child.said, "made") << c.name;
+    } else {
+      EXPECT_EQ(child.said.rfind("refused: ", 0), 0u) << c.name << ": " << child.said;
+      const std::string named = files.WritePath("Data");
+      EXPECT_NE(child.said.find(std::string(c.reason) + ": " + named), std::string::npos)
+          << c.name << ": " << child.said;
+    }
+  }
+  fs::permissions(base + "/unsearchable", fs::perms(0755));  // for the clean-up
 }
 
 // A display form from the command line lasts for the run; the settings keep theirs unless
