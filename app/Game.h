@@ -360,7 +360,8 @@ class Game : public plat::WindowHandler {
   void SaveSettings();
   void WriteSettingsFile();
   void LoadStartupData();
-  void SavePlayerData();  // the shut-down saves: roster, scores, settings
+  void WritePlayerFiles();  // the shut-down saves: roster, scores, settings
+  void SavePlayerData();    // and the box that tells of those that failed
   // persist/SavedFiles.cpp: files that could not be read are not saved over; failed saves
   // are told once
   void NoteUnreadableFile(int index);

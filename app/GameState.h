@@ -24,7 +24,7 @@ constexpr int kScreenStackSize = 15;
 constexpr int kHistorySize = 256;
 constexpr int kLastLevel = 50;       // Action and Strategy levels 1 ... 50
 constexpr int kNameLimit = 11;       // characters of a player's name
-constexpr int kSavedFileCount = 11;  // roster, nine score tables, settings
+constexpr int kSavedFileCount = 12;  // roster, nine score tables, settings, window place
 
 // Cell values.
 constexpr int kBlocked = -2;
@@ -378,7 +378,7 @@ struct GameState {
 
   // Safety of the saved files: a file that exists but could not be read is never written
   // over, and a save that fails is reported once until it works again. Index 0 the roster,
-  // 1 ... 9 the score tables, 10 the settings.
+  // 1 ... 9 the score tables, 10 the settings, 11 the window's place.
   bool FileUnreadable[kSavedFileCount] = {};
   bool SaveFailing[kSavedFileCount] = {};
   bool SaveFailureUntold[kSavedFileCount] = {};

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/PlayerFilesRead.h"
+#include "persist/SavedFiles.h"
 
 namespace quellmar {
 
@@ -7,7 +8,7 @@ namespace quellmar {
 // again and finds nothing left to release). It saves whatever the display's state: a
 // display that could not be opened again ends the game too.
 void Game::Shutdown() {
-  if (PlayerFilesRead(S)) SavePlayerData();
+  if (PlayerFilesRead(S)) WritePlayerFiles();
   if (DisplayOpen) {
     ReleaseSplash();
     for (int id = kImageCount - 1; id >= 0; --id) ImageSurfaces[id].reset();
@@ -17,7 +18,10 @@ void Game::Shutdown() {
     DisplayOpen = false;
   }
   if (S.AudioReady) StopAllSounds();
-  P.DestroyGameWindow();
+  // The window keeps its place as it goes; one box, over the desktop, tells of every save
+  // that failed.
+  NoteSave(kWindowPlaceFileIndex, P.DestroyGameWindow());
+  ReportFailedSaves();
 }
 
 void Game::FatalError() {

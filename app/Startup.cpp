@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "persist/SavedFiles.h"
 
 namespace quellmar {
 
@@ -14,7 +15,8 @@ void Game::InitGraphicsAndSound() {
   DisplayOpen = false;
 
   if (!S.FirstInitPending) {
-    P.DestroyGameWindow();
+    NoteSave(kWindowPlaceFileIndex, P.DestroyGameWindow());
+    ReportFailedSaves();
     S.QuitRequested = false;
     P.CreateGameWindow(S.Windowed);
     P.ShowGameWindow();

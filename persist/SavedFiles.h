@@ -5,8 +5,9 @@ namespace quellmar {
 
 constexpr int kRosterFileIndex = 0;  // the score tables are 1 ... 9
 constexpr int kSettingsFileIndex = 10;
+constexpr int kWindowPlaceFileIndex = 11;  // saved by the platform as the window goes
 
-// "Data\VazezPlayer.txt", "Data\Rekord<n>.txt" or "Data\GameState.txt".
+// "Data\VazezPlayer.txt", "Data\Rekord<n>.txt", "Data\GameState.txt" or "Data\Window.txt".
 const char* SavedFileName(int index);
 
 // The same without its folder, as the player is told it.

@@ -118,11 +118,15 @@ void Game::LoadStartupData() {
   S.MenuButtonState[3 + S.Difficulty] = 2;  // Easy, Normal, Hard are buttons 4 ... 6
 }
 
-// One box tells of every file that could not be saved.
-void Game::SavePlayerData() {
+void Game::WritePlayerFiles() {
   WriteRosterFile();
   WriteScoreFiles();
   WriteSettingsFile();
+}
+
+// One box tells of every file that could not be saved.
+void Game::SavePlayerData() {
+  WritePlayerFiles();
   ReportFailedSaves();
 }
 

@@ -47,6 +47,9 @@ constexpr int VK_F1 = 0x70;
 constexpr int VK_F11 = 0x7A;
 constexpr int VK_F12 = 0x7B;
 
+// Where the platform keeps the game window's size and place between runs.
+constexpr const char* kWindowPlaceFile = "Data\\Window.txt";
+
 // Message box types and results.
 constexpr unsigned MB_OK = 0;
 constexpr unsigned MB_ICONSTOP = 16;
@@ -219,7 +222,9 @@ class Platform {
   // The game window, titled "Quellmar": a window the player may resize, or the whole
   // desktop, with the 640 x 480 frame scaled and letterboxed in it.
   virtual void CreateGameWindow(bool windowed) = 0;
-  virtual void DestroyGameWindow() = 0;
+  // The window goes; a window (not full screen) leaves its size and place for the next one
+  // in kWindowPlaceFile. False when that file could not be saved.
+  virtual bool DestroyGameWindow() = 0;
   virtual void ShowGameWindow() = 0;
   virtual Rect ClientRect() = 0;                  // (0, 0, width, height)
   virtual void ClientOrigin(int& x, int& y) = 0;  // the client area's top-left on screen

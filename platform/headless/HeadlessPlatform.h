@@ -67,7 +67,7 @@ class HeadlessPlatform : public Platform {
   void MinimizeWindow() override { ++minimizeCount_; }
   FileSystem& Files() override { return files_; }
   void CreateGameWindow(bool windowed) override;
-  void DestroyGameWindow() override { windowOpen_ = false; }
+  bool DestroyGameWindow() override;
   void ShowGameWindow() override { windowShown_ = windowOpen_; }
   Rect ClientRect() override { return Rect{0, 0, kFrameWidth, kFrameHeight}; }
   void ClientOrigin(int& x, int& y) override;
@@ -109,6 +109,8 @@ class HeadlessPlatform : public Platform {
   static constexpr int kDesktopHeight = 768;
   void SetDesktopBitsPerPixel(int bits) { desktopBits_ = bits; }
   void FailDisplayCall(DisplayCall call, int32_t code) { failures_[static_cast<int>(call)] = code; }
+  // Whether a window that goes can keep its place (the SDL platform's window-place file).
+  void SetWindowPlaceSavable(bool savable) { windowPlaceSavable_ = savable; }
 
   // Record.
   const std::vector<SoundCall>& SoundCalls() const { return soundCalls_; }
@@ -166,6 +168,7 @@ class HeadlessPlatform : public Platform {
   bool windowShown_ = false;
   bool windowed_ = true;
   int windowsCreated_ = 0;
+  bool windowPlaceSavable_ = true;
   bool displayOpen_ = false;
   bool fullScreen_ = false;
   int desktopBits_ = 32;

@@ -98,9 +98,10 @@ void SdlPlatform::CreateGameWindow(bool windowed) {
   if (display_.Window() != nullptr) SetWindowIcon(display_.Window(), files_);
 }
 
-void SdlPlatform::DestroyGameWindow() {
-  if (display_.Windowed()) WriteWindowPlace(files_, display_.Place());
+bool SdlPlatform::DestroyGameWindow() {
+  const bool kept = !display_.Windowed() || WriteWindowPlace(files_, display_.Place());
   display_.DestroyWindow();
+  return kept;
 }
 
 void SdlPlatform::Pump() {

@@ -1,4 +1,4 @@
-// The game window's size and place between runs, in a file of its own ("Data\Window.txt"):
+// The game window's size and place between runs, in a file of its own (kWindowPlaceFile):
 // five lines, the left and top edges of the client area on the desktop, its width and
 // height (the size it has when not maximised) and 1 when it was maximised, 0 otherwise.
 // A file that is missing, damaged or out of range, or a place on no display, is not used:
@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/Platform.h"
 
 namespace plat {
-
-constexpr const char* kWindowPlaceFile = "Data\\Window.txt";
 
 // The smallest and largest client area a window may be given or remembered with.
 constexpr int kSmallestWindowWidth = 160;

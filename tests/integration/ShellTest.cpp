@@ -218,6 +218,59 @@ TEST_F(ShellTest, AnEndSavesThePlayersFilesOnlyOnceTheyWereRead) {
   }
 }
 
+// The window's place, kept by the platform as the window goes, is saved as the player's
+// files are: a failure is told in the same box, at the end and at a display switch alike.
+TEST_F(ShellTest, AWindowPlaceThatCannotBeKeptIsToldAsAFailedSave) {
+  struct Case {
+    const char* name;
+    bool windowed;
+    bool savable;
+    bool switches;   // the end: a display switch, else the close
+    bool filesLost;  // the player's files cannot be saved either
+    int told;        // boxes that name the window's place
+  };
+  const Case cases[] = {
+      {"a window closed, its place kept", true, true, false, false, 0},
+      {"a window closed, its place lost", true, false, false, false, 1},
+      {"a window switched, its place lost", true, false, true, false, 1},
+      {"full screen closed, no place to keep", false, false, false, false, 0},
+      {"a window closed, its place and the files lost", true, false, false, true, 0},
+  };
+  for (const Case& c : cases) {
+    RestartProcess();
+    WriteAllImages();
+    StartProgram(c.windowed);
+    game->FrameTick();
+    game->PushScreen(OptionsScreen);
+    platform.SetWindowPlaceSavable(c.savable);
+    if (c.filesLost) {
+      std::filesystem::remove_all(root + "/Data");
+      WriteFile("Data", "not a folder");
+    }
+    const size_t boxes = platform.MessageBoxes().size();
+    if (c.switches) {
+      game->SwitchDisplayMode();
+    } else {
+      platform.Post(plat::WM_CLOSE);
+      platform.DispatchPending();
+    }
+    int told = 0;
+    for (size_t i = boxes; i < platform.MessageBoxes().size(); ++i) {
+      const plat::MessageBoxCall& box = platform.MessageBoxes()[i];
+      EXPECT_EQ(box.caption, "Error write to file") << c.name;
+      told += box.text == "Window.txt";
+    }
+    EXPECT_EQ(told, c.told) << c.name;
+    if (c.filesLost) {
+      ASSERT_EQ(platform.MessageBoxes().size(), boxes + 1) << c.name << ": one box tells all";
+      const std::string& text = platform.MessageBoxes().back().text;
+      EXPECT_EQ(text.rfind("VazezPlayer.txt, ", 0), 0u) << text;
+      EXPECT_NE(text.find(", GameState.txt, Window.txt"), std::string::npos) << text;
+    }
+    platform.SetWindowPlaceSavable(true);
+  }
+}
+
 TEST_F(ShellTest, EveryFailingDisplayCallEndsTheProgramWithItsLogLine) {
   struct Case {
     bool windowed;
