@@ -2,6 +2,7 @@
 # Alt+Enter in the main menu switches the window to full screen and back, the menu shown
 # all the while, and the settings keep the form the game was left in.
 # Usage: AltEnterFullScreen.sh <game folder> <close-window tool>
+# guards: platform/sdl app persist/Settings.cpp
 set -euo pipefail
 xvfb_screen=1920x1080x24
 source "$(dirname "$0")/XvfbGame.bash" "$1"

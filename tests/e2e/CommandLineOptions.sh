@@ -2,6 +2,7 @@
 # The real program's answers to its command line: help and version on stdout with status 0,
 # a refused line on stderr with status 2, and none of them opens a window or writes a file.
 # Usage: CommandLineOptions.sh <game folder> <close-window tool>
+# guards: app/CommandLine.cpp app/Main.cpp
 set -euo pipefail
 program=$1/quellmar
 work=$(mktemp -d)

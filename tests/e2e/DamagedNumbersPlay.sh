@@ -3,6 +3,7 @@
 # number, volumes beyond the sliders) start the real program, which closes as usual and
 # saves them brought into range.
 # Usage: DamagedNumbersPlay.sh <game folder> <close-window tool>
+# guards: persist app
 game_folder=$1
 close_window=$2
 source "$(dirname "$0")/ReliabilityCommon.bash"

@@ -4,6 +4,7 @@
 # size is refused the same way at once; a huge optional background is left out and the game
 # goes on. The players' files are kept every time.
 # Usage: DamagedPictures.sh <game folder> <close-window tool>
+# guards: platform/PictureHeaders.cpp platform/Surface.cpp platform/sdl app persist
 game_folder=$1
 close_window=$2
 source "$(dirname "$0")/ReliabilityCommon.bash"

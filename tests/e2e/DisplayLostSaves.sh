@@ -2,6 +2,7 @@
 # When the display goes away (the X server ends) the real program saves through its
 # ordinary path and ends, instead of ending with nothing saved.
 # Usage: DisplayLostSaves.sh <game folder> <close-window tool>
+# guards: platform/sdl app persist
 game_folder=$1
 close_window=$2
 source "$(dirname "$0")/ReliabilityCommon.bash"

@@ -2,6 +2,7 @@
 # The real program ends through its ordinary save on a hang-up, an interrupt and a
 # termination: every time the settings are written anew and the players are kept.
 # Usage: EndSignalsSave.sh <game folder> <close-window tool>
+# guards: platform/sdl app persist
 game_folder=$1
 close_window=$2
 source "$(dirname "$0")/ReliabilityCommon.bash"

@@ -3,6 +3,7 @@
 # manager: the window must then show the pause screen and go on answering, and a click must
 # resume the game.
 # Usage: EscapeWithoutWindowManager.sh <game folder> <close-window tool>
+# guards: platform/sdl app screens/PauseScreen.cpp
 set -euo pipefail
 source "$(dirname "$0")/XvfbGame.bash" "$1"
 close_window=$2

@@ -3,6 +3,7 @@
 # the press is not swallowed as a mere focusing click. Quit on the main menu acts only on a
 # release that follows a press on it, so it shows whether the press arrived.
 # Usage: FocusClickThrough.sh <game folder> <close-window tool>
+# guards: platform/sdl app
 set -euo pipefail
 source "$(dirname "$0")/XvfbGame.bash" "$1"
 close_window=$2

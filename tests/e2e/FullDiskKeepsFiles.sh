@@ -3,6 +3,7 @@
 # keeps the old roster whole, leaves no temporary file and tells the player which file
 # could not be saved.
 # Usage: FullDiskKeepsFiles.sh <game folder> <close-window tool>
+# guards: persist platform/Files.cpp app
 game_folder=$1
 close_window=$2
 source "$(dirname "$0")/ReliabilityCommon.bash"

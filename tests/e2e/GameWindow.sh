@@ -2,6 +2,7 @@
 # The real program under Xvfb: it opens its window, shows the start picture, then the main
 # menu after a click, and writes its settings when the window is closed.
 # Usage: GameWindow.sh <game folder> <close-window tool>
+# guards: platform/sdl app persist/Settings.cpp
 set -euo pipefail
 source "$(dirname "$0")/XvfbGame.bash" "$1"
 close_window=$2

@@ -4,6 +4,7 @@
 # an unprivileged user when the test runs as root, so the prefix really cannot be written.
 # Usage: InstalledGame.sh <game folder> <close-window tool>; QUELLMAR_BUILD_DIR names the
 # build folder to install from.
+# guards: app/GameFolders.cpp platform/Files.cpp persist
 set -euo pipefail
 source "$(dirname "$0")/XvfbGame.bash" "$1"
 close_window=$2

@@ -2,6 +2,7 @@
 # Kills at moments around the saves of the real program never leave a truncated or empty
 # player file, and the temporary files a killed save leaves are removed at the next start.
 # Usage: KillDuringSave.sh <game folder> <close-window tool>
+# guards: persist platform/Files.cpp app
 game_folder=$1
 close_window=$2
 source "$(dirname "$0")/ReliabilityCommon.bash"

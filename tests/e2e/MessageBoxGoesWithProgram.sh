@@ -2,6 +2,7 @@
 # A message box is up (a file could not be read) when the program is killed: the box and
 # the game's window go away with it.
 # Usage: MessageBoxGoesWithProgram.sh <game folder> <close-window tool>
+# guards: platform/sdl/Alerts.cpp app
 game_folder=$1
 close_window=$2
 source "$(dirname "$0")/ReliabilityCommon.bash"

@@ -2,6 +2,7 @@
 # Started where no display answers, the real program says so and ends at once, instead of
 # running unseen and keeping its Data folder locked; the players' files are kept.
 # Usage: NoDisplay.sh <game folder> <close-window tool>
+# guards: platform/sdl app
 game_folder=$1
 close_window=$2
 source "$(dirname "$0")/ReliabilityCommon.bash"

@@ -3,6 +3,7 @@
 # over the board during an Action game: play goes on (the waiting row above the board keeps
 # creeping down) and the game keeps sending new pictures.
 # Usage: PointerFlood.sh <game folder> <close-window tool>
+# guards: platform/sdl app
 set -euo pipefail
 source "$(dirname "$0")/XvfbGame.bash" "$1"
 close_window=$2

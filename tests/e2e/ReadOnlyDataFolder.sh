@@ -3,6 +3,7 @@
 # root writes anywhere): the real program plays, tells once which files could not be saved,
 # and every old file stays as it was.
 # Usage: ReadOnlyDataFolder.sh <game folder> <close-window tool>
+# guards: persist platform/Files.cpp app
 game_folder=$1
 close_window=$2
 source "$(dirname "$0")/ReliabilityCommon.bash"

@@ -13,6 +13,10 @@ xvfb_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  # Under the sanitizers (tests/e2e/Sanitizers.bash), what the game said is read for reports.
+  if [ -n "${QUELLMAR_GAME_STDERR:-}" ] && [ -f "$work/stderr.txt" ]; then
+    cat "$work/stderr.txt" >>"$QUELLMAR_GAME_STDERR"
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT

@@ -2,6 +2,7 @@
 # The window opens at twice the frame's size on a 1920 x 1080 desktop; made larger, the
 # frame fills it between black bars, and a click on a button still hits that button.
 # Usage: ResizedWindow.sh <game folder> <close-window tool>
+# guards: platform/sdl app
 set -euo pipefail
 xvfb_screen=1920x1080x24
 source "$(dirname "$0")/XvfbGame.bash" "$1"

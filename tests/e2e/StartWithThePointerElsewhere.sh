@@ -3,6 +3,7 @@
 # and loads, as a newly opened program does on any desktop: without a window manager nothing
 # else would ever give it the focus it waits for before loading.
 # Usage: StartWithThePointerElsewhere.sh <game folder> <close-window tool>
+# guards: platform/sdl app
 set -euo pipefail
 source "$(dirname "$0")/XvfbGame.bash" "$1"
 close_window=$2

@@ -2,6 +2,7 @@
 # A second copy of the real program on the same Data folder says that the game is already
 # running and ends; the first plays on and its progress is what stays.
 # Usage: TwoCopiesAtOnce.sh <game folder> <close-window tool>
+# guards: app platform/Files.cpp persist
 game_folder=$1
 close_window=$2
 source "$(dirname "$0")/ReliabilityCommon.bash"

@@ -3,6 +3,7 @@
 # too) are named to the player at start-up, the game plays on, and at the end they are
 # still there while the readable files are saved.
 # Usage: UnreadableFilesKept.sh <game folder> <close-window tool>
+# guards: persist platform/Files.cpp app
 game_folder=$1
 close_window=$2
 source "$(dirname "$0")/ReliabilityCommon.bash"

@@ -3,6 +3,7 @@
 # answering, comes back maximised at the next start, and a message box appears over the game
 # window, centred across it (and, as dialogs go, a third of the way down).
 # Usage: WindowManagerMaximise.sh <game folder> <close-window tool>
+# guards: platform/sdl app
 set -euo pipefail
 xvfb_screen=1920x1080x24
 source "$(dirname "$0")/XvfbGame.bash" "$1"

@@ -3,6 +3,7 @@
 # one run, it comes back so in the next; a damaged memory of it gives the default window,
 # centred.
 # Usage: WindowPlaceRemembered.sh <game folder> <close-window tool>
+# guards: platform/sdl app
 set -euo pipefail
 xvfb_screen=1920x1080x24
 source "$(dirname "$0")/XvfbGame.bash" "$1"
