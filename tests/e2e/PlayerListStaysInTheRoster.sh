@@ -4,6 +4,7 @@
 # Choose player, Down as far as it goes and OK make the last player current, and what the
 # game saves names that player.
 # Usage: PlayerListStaysInTheRoster.sh <game folder> <close-window tool>
+# guards: persist screens
 game_folder=$1
 close_window=$2
 source "$(dirname "$0")/ReliabilityCommon.bash"

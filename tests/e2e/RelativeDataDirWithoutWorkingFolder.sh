@@ -3,6 +3,7 @@
 # (it would be taken from the root of the file system) with the reason on stderr and the
 # status of a refused folder, and makes no folder anywhere.
 # Usage: RelativeDataDirWithoutWorkingFolder.sh <game folder> <close-window tool>
+# guards: app
 set -euo pipefail
 program=$1/quellmar
 work=$(mktemp -d)

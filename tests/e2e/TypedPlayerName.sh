@@ -3,6 +3,7 @@
 # function keys pressed between the letters write nothing, a refused "!" neither, and the
 # roster saved when the player is added holds exactly the typed name, in capitals.
 # Usage: TypedPlayerName.sh <game folder> <close-window tool>
+# guards: platform/sdl screens app
 set -euo pipefail
 source "$(dirname "$0")/XvfbGame.bash" "$1"
 source "$(dirname "$0")/ScaledFrame.bash"
