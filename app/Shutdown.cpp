@@ -9,6 +9,9 @@ namespace quellmar {
 // display that could not be opened again ends the game too.
 void Game::Shutdown() {
   if (PlayerFilesRead(S)) WritePlayerFiles();
+  // One box, over the window, tells of every save that failed, the window's place among them.
+  NoteSave(kWindowPlaceFileIndex, P.KeepWindowPlace());
+  ReportFailedSaves();
   if (DisplayOpen) {
     ReleaseSplash();
     for (int id = kImageCount - 1; id >= 0; --id) ImageSurfaces[id].reset();
@@ -18,10 +21,7 @@ void Game::Shutdown() {
     DisplayOpen = false;
   }
   if (S.AudioReady) StopAllSounds();
-  // The window keeps its place as it goes; one box, over the desktop, tells of every save
-  // that failed.
-  NoteSave(kWindowPlaceFileIndex, P.DestroyGameWindow());
-  ReportFailedSaves();
+  P.DestroyGameWindow();
 }
 
 void Game::FatalError() {

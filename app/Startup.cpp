@@ -15,8 +15,9 @@ void Game::InitGraphicsAndSound() {
   DisplayOpen = false;
 
   if (!S.FirstInitPending) {
-    NoteSave(kWindowPlaceFileIndex, P.DestroyGameWindow());
+    NoteSave(kWindowPlaceFileIndex, P.KeepWindowPlace());
     ReportFailedSaves();
+    P.DestroyGameWindow();
     S.QuitRequested = false;
     P.CreateGameWindow(S.Windowed);
     P.ShowGameWindow();

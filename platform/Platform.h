@@ -222,9 +222,11 @@ class Platform {
   // The game window, titled "Quellmar": a window the player may resize, or the whole
   // desktop, with the 640 x 480 frame scaled and letterboxed in it.
   virtual void CreateGameWindow(bool windowed) = 0;
-  // The window goes; a window (not full screen) leaves its size and place for the next one
-  // in kWindowPlaceFile. False when that file could not be saved.
-  virtual bool DestroyGameWindow() = 0;
+  // A window (not full screen) leaves its size and place for the next one in
+  // kWindowPlaceFile; false when that file could not be saved. Called before the window
+  // goes, so that a box telling of a failed save still stands over the window.
+  virtual bool KeepWindowPlace() = 0;
+  virtual void DestroyGameWindow() = 0;
   virtual void ShowGameWindow() = 0;
   virtual Rect ClientRect() = 0;                  // (0, 0, width, height)
   virtual void ClientOrigin(int& x, int& y) = 0;  // the client area's top-left on screen

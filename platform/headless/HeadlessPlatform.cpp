@@ -151,12 +151,6 @@ void HeadlessPlatform::CreateGameWindow(bool windowed) {
   ++windowsCreated_;
 }
 
-bool HeadlessPlatform::DestroyGameWindow() {
-  const bool kept = !windowOpen_ || !windowed_ || windowPlaceSavable_;
-  windowOpen_ = false;
-  return kept;
-}
-
 void HeadlessPlatform::ClientOrigin(int& x, int& y) {
   x = windowed_ ? (kDesktopWidth - kFrameWidth) / 2 : 0;
   y = windowed_ ? (kDesktopHeight - kFrameHeight) / 2 : 0;

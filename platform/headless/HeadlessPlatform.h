@@ -67,7 +67,8 @@ class HeadlessPlatform : public Platform {
   void MinimizeWindow() override { ++minimizeCount_; }
   FileSystem& Files() override { return files_; }
   void CreateGameWindow(bool windowed) override;
-  bool DestroyGameWindow() override;
+  bool KeepWindowPlace() override { return !windowOpen_ || !windowed_ || windowPlaceSavable_; }
+  void DestroyGameWindow() override { windowOpen_ = false; }
   void ShowGameWindow() override { windowShown_ = windowOpen_; }
   Rect ClientRect() override { return Rect{0, 0, kFrameWidth, kFrameHeight}; }
   void ClientOrigin(int& x, int& y) override;

@@ -98,11 +98,11 @@ void SdlPlatform::CreateGameWindow(bool windowed) {
   if (display_.Window() != nullptr) SetWindowIcon(display_.Window(), files_);
 }
 
-bool SdlPlatform::DestroyGameWindow() {
-  const bool kept = !display_.Windowed() || WriteWindowPlace(files_, display_.Place());
-  display_.DestroyWindow();
-  return kept;
+bool SdlPlatform::KeepWindowPlace() {
+  return !display_.Windowed() || WriteWindowPlace(files_, display_.Place());
 }
+
+void SdlPlatform::DestroyGameWindow() { display_.DestroyWindow(); }
 
 void SdlPlatform::Pump() {
   SDL_Event event;

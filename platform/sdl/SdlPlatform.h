@@ -45,7 +45,8 @@ class SdlPlatform : public Platform {
   // A window opens where it was last closed (WindowPlace), with the game's icon.
   void CreateGameWindow(bool windowed) override;
   // A window's place is remembered for the next one.
-  bool DestroyGameWindow() override;
+  bool KeepWindowPlace() override;
+  void DestroyGameWindow() override;
   void ShowGameWindow() override { display_.ShowWindow(); }
   Rect ClientRect() override { return display_.ClientRect(); }
   void ClientOrigin(int& x, int& y) override { display_.ClientOrigin(x, y); }

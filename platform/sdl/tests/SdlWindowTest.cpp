@@ -473,6 +473,7 @@ TEST_F(SdlWindowTest, TheWindowOpensWhereItWasClosed) {
   SDL_SetWindowSize(platform->Window(), 900, 700);
   SDL_SetWindowPosition(platform->Window(), 40, 30);
   Pump();
+  EXPECT_TRUE(platform->KeepWindowPlace());
   platform->DestroyGameWindow();
   EXPECT_EQ(ReadPlaceFile(), "40\n30\n900\n700\n0\n");
   platform->CreateGameWindow(true);
@@ -512,6 +513,7 @@ TEST_F(SdlWindowTest, FullScreenLeavesTheRememberedPlaceAlone) {
   WritePlaceFile("40\n30\n900\n700\n0\n");
   platform->CreateGameWindow(false);
   Pump();
+  EXPECT_TRUE(platform->KeepWindowPlace());
   platform->DestroyGameWindow();
   EXPECT_EQ(ReadPlaceFile(), "40\n30\n900\n700\n0\n");
 }

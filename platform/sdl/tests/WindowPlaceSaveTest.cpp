@@ -1,4 +1,4 @@
-// The SDL platform keeps a window's size and place as the window goes, and says when that
+// The SDL platform keeps a window's size and place before the window goes, and says when that
 // file could not be saved, so that the game tells the player as it does of any failed save.
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ TEST(WindowPlaceSaveTest, AWindowThatCannotKeepItsPlaceSaysSo) {
     ASSERT_NE(platform, nullptr);
     platform->CreateGameWindow(c.windowed);
     ASSERT_NE(platform->Window(), nullptr) << c.name;
-    EXPECT_EQ(platform->DestroyGameWindow(), c.kept) << c.name;
+    EXPECT_EQ(platform->KeepWindowPlace(), c.kept) << c.name;
+    platform->DestroyGameWindow();
     EXPECT_EQ(fs::is_regular_file(place), c.windowed && !c.blocked) << c.name;
     platform.reset();
     fs::remove_all(root);
