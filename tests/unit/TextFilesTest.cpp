@@ -73,7 +73,8 @@ class TextFilesTest : public ::testing::Test {
 // A UTF-8 byte-order mark, as some editors write one, is no part of the first line; bytes
 // that only begin like one, or a mark later in the file, are read as they are.
 TEST_F(TextFilesTest, AByteOrderMarkAtTheStartIsSkipped) {
-  const std::string mark = "\xEF\xBB\xBF";
+  const std::string ef = "\xEF", bb = "\xBB", bf = "\xBF";
+  const std::string mark = ef + bb + bf;
   struct Case {
     std::string stored;
     std::string read;
@@ -81,11 +82,11 @@ TEST_F(TextFilesTest, AByteOrderMarkAtTheStartIsSkipped) {
       {mark + "3!Ann!7!\n3!Bob!0!\n", "3!Ann!7!\n3!Bob!0!\n"},
       {mark, ""},
       {mark + mark + "x\n", mark + "x\n"},
-      {"\xEF\xBB" "x\n", "\xEF\xBB" "x\n"},
-      {"\xEF\xBB\xBE\n", "\xEF\xBB\xBE\n"},
-      {"\xEF" "3!Ann!\n", "\xEF" "3!Ann!\n"},
+      {ef + bb + "x\n", ef + bb + "x\n"},
+      {ef + bb + "\xBE\n", ef + bb + "\xBE\n"},
+      {ef + "3!Ann!\n", ef + "3!Ann!\n"},
       {"a" + mark + "\n", "a" + mark + "\n"},
-      {"\xBB\xBF" "1\n", "\xBB\xBF" "1\n"},
+      {bb + bf + "1\n", bb + bf + "1\n"},
   };
   for (const Case& c : cases) {
     Write("Data/VazezPlayer.txt", c.stored);
@@ -108,16 +109,16 @@ TEST_F(TextFilesTest, OnlyARegularFileIsRead) {
     bool unreadable;
     const char* read;
   } cases[] = {
-      {"a regular file", [](const std::string& p) { std::ofstream(p) << "1\n2\n"; }, true,
-       false, "1\n2\n"},
-      {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); }, true,
-       true, ""},
+      {"a regular file", [](const std::string& p) { std::ofstream(p) << "1\n2\n"; }, true, false,
+       "1\n2\n"},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0666), 0); }, true, true,
+       ""},
       {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
        true, true, ""},
       {"a folder", [](const std::string& p) { fs::create_directory(p); }, true, true, ""},
       {"nothing", [](const std::string&) {}, false, false, ""},
-      {"a dangling link", [](const std::string& p) { fs::create_symlink(p + ".gone", p); },
-       false, false, ""},
+      {"a dangling link", [](const std::string& p) { fs::create_symlink(p + ".gone", p); }, false,
+       false, ""},
   };
   for (const Case& c : cases) {
     const std::string path = At("Data/GameState.txt");
@@ -239,13 +240,11 @@ TEST_F(TextFilesTest, TheLockHoldsWhateverIsAtItsName) {
       ASSERT_EQ(first.Acquire(files, "Data\\Quellmar.lock"), plat::FileLock::Result::Held)
           << c.what;
       plat::FileLock second;
-      EXPECT_EQ(second.Acquire(files, "Data\\Quellmar.lock"),
-                plat::FileLock::Result::HeldElsewhere)
+      EXPECT_EQ(second.Acquire(files, "Data\\Quellmar.lock"), plat::FileLock::Result::HeldElsewhere)
           << c.what;
     }
     plat::FileLock after;
-    EXPECT_EQ(after.Acquire(files, "Data\\Quellmar.lock"), plat::FileLock::Result::Held)
-        << c.what;
+    EXPECT_EQ(after.Acquire(files, "Data\\Quellmar.lock"), plat::FileLock::Result::Held) << c.what;
   }
 }
 
