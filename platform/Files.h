@@ -118,8 +118,8 @@ class FileLock {
 
   enum class Result { Held, HeldElsewhere, Unavailable };
   // Locks the lock file's folder and, where it can be created or opened, the file itself.
-  // Unavailable: neither the folder nor the file can be opened (a folder that cannot be
-  // read, without the file); nothing can be saved there either.
+  // Unavailable: neither the folder nor the file can be opened (a folder that can be
+  // neither read nor written, without the file); nothing can be saved there either.
   Result Acquire(const FileSystem& files, const char* gamePath);
 
  private:
