@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -49,10 +50,19 @@ std::string FileSystem::WritePath(const char* gamePath) const {
 
 std::string FileSystem::SharedPath(const char* gamePath) const { return Below(root_, gamePath); }
 
+namespace {
+
+// Opens for reading without waiting: a FIFO with no writer would block a plain open for ever.
+int OpenForReading(const std::string& path) {
+  return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+}  // namespace
+
 bool FileSystem::Exists(const char* gamePath) const {
-  std::FILE* file = std::fopen(Resolve(gamePath).c_str(), "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
+  const int fd = OpenForReading(Resolve(gamePath));
+  if (fd < 0) return false;
+  close(fd);
   return true;
 }
 
@@ -85,12 +95,48 @@ void FileSystem::RemoveStaleTemporaries(const char* gameFolder) const {
 
 TextReader::~TextReader() { Close(); }
 
+namespace {
+
+// The UTF-8 byte-order mark some editors put at the start of a text file.
+constexpr unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
+
+// Reads past a byte-order mark at the start of the file; anything else is read again.
+void SkipByteOrderMark(std::FILE* file) {
+  for (unsigned char expected : kByteOrderMark) {
+    if (std::getc(file) != expected) {
+      std::rewind(file);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 bool TextReader::Open(const FileSystem& files, const char* gamePath) {
   Close();
   unreadable_ = false;
-  file_ = std::fopen(files.Resolve(gamePath).c_str(), "rb");
-  if (file_ == nullptr) unreadable_ = errno != ENOENT && errno != ENOTDIR;
-  return file_ != nullptr;
+  const int fd = OpenForReading(files.Resolve(gamePath));
+  if (fd < 0) {
+    unreadable_ = errno != ENOENT && errno != ENOTDIR;
+    return false;
+  }
+  // Only a regular file has an end: a FIFO, a device or a folder is there but holds no
+  // lines of the game, and reading it could wait or run for ever.
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    unreadable_ = true;
+    return true;
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ||
+      (file_ = fdopen(fd, "rb")) == nullptr) {
+    close(fd);
+    unreadable_ = true;
+    return false;
+  }
+  SkipByteOrderMark(file_);
+  return true;
 }
 
 bool TextReader::ReadLine(char* buffer, int size) {
@@ -124,28 +170,69 @@ void TextReader::Close() {
 
 TextWriter::~TextWriter() { Discard(); }
 
+namespace {
+
+// The folder a path is in: "." for a bare name.
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a chain of symbolic links at the path ends in (the path itself when it is no
+// link), even when that file does not exist yet; false for a loop.
+bool FinalTarget(std::string path, std::string* target) {
+  for (int links = 0; links < 40; ++links) {
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      *target = path;
+      return true;
+    }
+    std::string link(PATH_MAX, '\0');
+    const ssize_t length = readlink(path.c_str(), link.data(), link.size());
+    if (length < 0 || static_cast<size_t>(length) >= link.size()) return false;
+    link.resize(static_cast<size_t>(length));
+    path = link.front() == '/' ? link : FolderOf(path) + "/" + link;
+  }
+  return false;
+}
+
+// What a plain create gives: 0666 less the umask.
+mode_t PlainCreateMode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// Makes a rename in the folder last through a power cut.
+bool SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = fsync(fd) == 0;
+  return (close(fd) == 0) && synced;
+}
+
+}  // namespace
+
 bool TextWriter::Open(const FileSystem& files, const char* gamePath) {
   Discard();
-  path_ = files.WritePath(gamePath);
-  tempPath_ = path_ + kTemporaryMark + "XXXXXX";
   failed_ = false;
+  // A link at the name stays a link: the save replaces the file it leads to, beside it.
+  if (!FinalTarget(files.WritePath(gamePath), &path_)) return false;
+  // The new file gets the old one's permissions if it is the player's own file, or those a
+  // plain create would give; a device, FIFO or folder is never replaced.
+  struct stat old;
+  mode_t mode = PlainCreateMode();
+  if (stat(path_.c_str(), &old) == 0) {
+    if (!S_ISREG(old.st_mode)) return false;
+    if (old.st_uid == geteuid()) mode = old.st_mode & 07777;
+  }
+  tempPath_ = path_ + kTemporaryMark + "XXXXXX";
   // mkstemp creates the file with O_EXCL, so a link or file already at its name is never
   // followed or reused.
   int fd = mkstemp(tempPath_.data());
   if (fd < 0) return false;
-  // The new file gets the old one's permissions, or those a plain create would give.
-  struct stat old;
-  mode_t mode;
-  if (stat(path_.c_str(), &old) == 0) {
-    mode = old.st_mode & 07777;
-  } else {
-    mode_t mask = umask(0);
-    umask(mask);
-    mode = 0666 & ~mask;
-  }
-  fchmod(fd, mode);
-  file_ = fdopen(fd, "wb");
-  if (file_ == nullptr) {
+  if (fchmod(fd, mode) != 0 || (file_ = fdopen(fd, "wb")) == nullptr) {
     close(fd);
     unlink(tempPath_.c_str());
   }
@@ -163,8 +250,11 @@ bool TextWriter::Commit() {
   ok = (std::fclose(file_) == 0) && ok;
   file_ = nullptr;
   if (ok) ok = std::rename(tempPath_.c_str(), path_.c_str()) == 0;
-  if (!ok) unlink(tempPath_.c_str());
-  return ok;
+  if (!ok) {
+    unlink(tempPath_.c_str());
+    return false;
+  }
+  return SyncFolder(FolderOf(path_));
 }
 
 void TextWriter::Discard() {
@@ -174,20 +264,31 @@ void TextWriter::Discard() {
   unlink(tempPath_.c_str());
 }
 
-FileLock::~FileLock() {
-  if (fd_ >= 0) close(fd_);
+FileLock::~FileLock() { Release(); }
+
+void FileLock::Release() {
+  if (fileFd_ >= 0) close(fileFd_);
+  if (folderFd_ >= 0) close(folderFd_);
+  fileFd_ = folderFd_ = -1;
 }
 
+// The folder is locked as well as the file: a link or anything else at the file's name
+// cannot turn the lock off, and a copy of an older build, which locks the file alone, is
+// still seen.
 FileLock::Result FileLock::Acquire(const FileSystem& files, const char* gamePath) {
-  if (fd_ >= 0) close(fd_);
+  Release();
   const std::string path = files.WritePath(gamePath);
-  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd_ < 0) fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd_ < 0) return Result::Unavailable;
-  if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return Result::Held;
-  close(fd_);
-  fd_ = -1;
-  return Result::HeldElsewhere;
+  folderFd_ = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  fileFd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fileFd_ < 0) fileFd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (folderFd_ < 0 && fileFd_ < 0) return Result::Unavailable;
+  for (int fd : {folderFd_, fileFd_}) {
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      Release();
+      return Result::HeldElsewhere;
+    }
+  }
+  return Result::Held;
 }
 
 }  // namespace plat

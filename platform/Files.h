@@ -29,7 +29,7 @@ class FileSystem {
   // The real path of the shipped copy of a game path.
   std::string SharedPath(const char* gamePath) const;
 
-  // True when the file opens for binary reading.
+  // True when the file opens for reading (without waiting for a FIFO's writer).
   bool Exists(const char* gamePath) const;
 
   // Removes the temporary files that saves interrupted by a crash or a kill left in a
@@ -50,7 +50,8 @@ class FileSystem {
 
 // Reads a text file line by line with the semantics of fgets in text mode: a line is read up
 // to and including its "\n", or up to size - 1 characters, whichever comes first (the rest of
-// a longer line is the next read). A "\r" directly before "\n" is dropped.
+// a longer line is the next read). A "\r" directly before "\n" is dropped, and so is a UTF-8
+// byte-order mark at the start of the file.
 class TextReader {
  public:
   TextReader() = default;
@@ -58,14 +59,17 @@ class TextReader {
   TextReader& operator=(const TextReader&) = delete;
   ~TextReader();
 
+  // False when nothing is at the name or it cannot be opened. A folder, FIFO or device
+  // there opens as unreadable, with nothing to read.
   bool Open(const FileSystem& files, const char* gamePath);
   // False at the end of the file with nothing read; the buffer then holds "".
   bool ReadLine(char* buffer, int size);
   void Close();
 
-  // True when the file exists but could not be opened, or reading it failed (a folder in
-  // its place, an I/O error): what was read is not the file's content, and saving over the
-  // file would destroy it. A missing file is not unreadable.
+  // True when the file exists but could not be opened, is no regular file (a folder, a FIFO
+  // or a device in its place) or reading it failed (an I/O error): what was read is not the
+  // file's content, and saving over the file would destroy it. A missing file is not
+  // unreadable.
   bool Unreadable() const { return unreadable_; }
 
  private:
@@ -75,7 +79,9 @@ class TextReader {
 
 // Writes a text file through a temporary file created beside it (exclusively, never through
 // a link placed there), flushed and renamed over the old one by Commit, with the old file's
-// permissions. Until Commit succeeds the old file stays as it was.
+// permissions where it is the player's own. A symbolic link at the name is written through:
+// the file it leads to is replaced and the link stays. Anything there that is not a regular
+// file is never replaced: Open fails. Until Commit renames, the old file stays as it was.
 class TextWriter {
  public:
   TextWriter() = default;
@@ -85,7 +91,8 @@ class TextWriter {
 
   bool Open(const FileSystem& files, const char* gamePath);
   void Write(const char* text);
-  // Flushes, syncs and renames; false when any step, or any earlier write, failed.
+  // Flushes, syncs, renames and syncs the folder, so that the rename survives a power cut;
+  // false when any step, or any earlier write, failed.
   bool Commit();
 
  private:
@@ -100,8 +107,8 @@ class TextWriter {
 // The name part that marks a save's temporary file: "<file>.tmp-XXXXXX".
 constexpr const char* kTemporaryMark = ".tmp-";
 
-// An exclusive lock on a file, held until the object goes or the process ends (the system
-// releases it when the program dies, however it dies).
+// An exclusive lock on a folder and a file in it, held until the object goes or the process ends
+// (the system releases it when the program dies, however it dies).
 class FileLock {
  public:
   FileLock() = default;
@@ -110,12 +117,16 @@ class FileLock {
   ~FileLock();
 
   enum class Result { Held, HeldElsewhere, Unavailable };
-  // Unavailable: the lock file can neither be created nor opened (a read-only folder
-  // without it); nothing can be saved there either.
+  // Locks the lock file's folder and, where it can be created or opened, the file itself.
+  // Unavailable: neither the folder nor the file can be opened (a folder that can be
+  // neither read nor written, without the file); nothing can be saved there either.
   Result Acquire(const FileSystem& files, const char* gamePath);
 
  private:
-  int fd_ = -1;
+  void Release();
+
+  int folderFd_ = -1;
+  int fileFd_ = -1;
 };
 
 }  // namespace plat

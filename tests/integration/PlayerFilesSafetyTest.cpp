@@ -1,14 +1,17 @@
 // What the game does with files it cannot read, numbers out of range, levels it cannot start,
 // saves that fail and lines too long to read back: the player's progress is never lost and
 // the game never hangs or plays a broken level.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -42,8 +45,48 @@ const std::string kFullTable = [] {
   return table;
 }();
 
+// The user and group "nobody": a player without root's power over permissions.
+constexpr uid_t kPlayerUid = 65534;
+constexpr gid_t kPlayerGid = 65534;
+
+// Runs a case in a child process, as the unprivileged player where the tests run as root
+// (root reads and writes past every permission), with an alarm so that a game that hangs
+// fails the case rather than stopping the run. The child reports its own failures; its
+// exit status tells them here; a hang is a fatal failure.
+void InChildProcess(const std::function<void()>& body) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(30);
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(kPlayerGid) != 0 || setuid(kPlayerUid) != 0)) {
+      _exit(2);
+    }
+    body();
+    std::fflush(nullptr);
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  if (WIFSIGNALED(status)) {
+    GTEST_FAIL() << (WTERMSIG(status) == SIGALRM ? "the game hung" : "the game was killed")
+                 << " (signal " << WTERMSIG(status) << ")";
+  } else {
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the case failed in its child process";
+  }
+}
+
 class PlayerFilesSafetyTest : public GameFixture {
  protected:
+  // The game folder given to the unprivileged player, as a player's own folder is.
+  void GiveFolderToThePlayer() {
+    if (geteuid() != 0) return;
+    chmod(root.c_str(), 0755);
+    ASSERT_EQ(lchown(root.c_str(), kPlayerUid, kPlayerGid), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      ASSERT_EQ(lchown(entry.path().c_str(), kPlayerUid, kPlayerGid), 0) << entry.path();
+    }
+  }
   void StartUp() {
     game->LoadSettings();
     game->LoadStartupData();
@@ -333,6 +376,150 @@ TEST_F(PlayerFilesSafetyTest, OnlyOneHolderOfTheDataFolderLock) {
   first.reset();
   plat::FileLock after;
   EXPECT_EQ(after.Acquire(platform.Files(), "Data\\Quellmar.lock"), plat::FileLock::Result::Held);
+}
+
+// A roster or settings file saved by an editor that starts it with a byte-order mark (as
+// Windows Notepad does) keeps its first player and its first setting, and is saved back whole.
+TEST_F(PlayerFilesSafetyTest, AByteOrderMarkLosesNothing) {
+  const std::string mark = "\xEF\xBB\xBF";
+  WriteFile("Data\\VazezPlayer.txt", mark + ThreePlayers());
+  WriteFile("Data\\GameState.txt", mark + "1\n2\nCid\n2\n3\n40\n50\n1\n");
+  StartUp();
+  EXPECT_EQ(BoxesCaptioned("Error read from file"), 0);
+  ASSERT_EQ(s.PlayerCount, 3);
+  EXPECT_STREQ(s.Players[1].Name, "Ann");
+  EXPECT_STREQ(game->SelectedProgress(), "0") << "Cid's progress, not Ann's shifted";
+  EXPECT_EQ(s.RosterTop, 1);
+  EXPECT_EQ(s.RosterRow, 2);
+  EXPECT_STREQ(s.CurrentPlayerName, "Cid");
+  game->Shutdown();
+  EXPECT_EQ(ReadFile("Data\\VazezPlayer.txt"), ThreePlayers());
+}
+
+// A FIFO (which would wait for a writer for ever) or a link to a device (which never ends)
+// at any of the player's files neither hangs the game nor is saved over: the file is named
+// as one that cannot be read, or as a damaged level file when its level is started, and the
+// game plays on with the rest.
+TEST_F(PlayerFilesSafetyTest, AFifoOrADeviceAtAPlayersFileIsToldAndKept) {
+  struct Case {
+    const char* file;
+    int mode;  // the mode of the level that reads it, or 0 for a file read at start-up
+  } cases[] = {
+      {"Data\\GameState.txt", 0},  {"Data\\VazezPlayer.txt", 0}, {"Data\\Rekord1.txt", 0},
+      {"Data\\easy.txt", kAction}, {"Data\\1_1.txt", kPuzzle},
+  };
+  for (const Case& c : cases) {
+    for (const bool fifo : {true, false}) {
+      const std::string what = std::string(c.file) + (fifo ? " as a FIFO" : " linked to /dev/zero");
+      RestartProcess();
+      fs::remove_all(root + "/Data");
+      WriteFile("Data\\VazezPlayer.txt", ThreePlayers("0"));
+      WriteFile("Data\\easy.txt", "1;50;10;4;0;3;3,0,1;0;0;6000;6;0;0;4;\n");
+      WriteFile("Data\\1_1.txt", "1\n");
+      const std::string path = Path(c.file);
+      fs::remove(path);
+      if (fifo) {
+        ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+      } else {
+        fs::create_symlink("/dev/zero", path);
+      }
+      GiveFolderToThePlayer();
+      auto play = [&] {
+        StartUp();
+        if (c.mode == 0) {
+          ASSERT_EQ(BoxesCaptioned("Error read from file"), 1) << what;
+          EXPECT_NE(platform.MessageBoxes().back().text.find(std::strchr(c.file, '\\') + 1),
+                    std::string::npos)
+              << platform.MessageBoxes().back().text;
+        } else {
+          s.GameMode = c.mode;
+          s.Difficulty = 1;
+          s.StackTop = 1;
+          s.ScreenStack[1] = MainMenu;
+          s.ScreenId = MainMenu;
+          game->PushScreen(LevelIntro);
+          game->StartGame(1);
+          ASSERT_FALSE(platform.MessageBoxes().empty()) << what;
+          EXPECT_EQ(platform.MessageBoxes().back().text, c.file);
+          EXPECT_EQ(platform.MessageBoxes().back().caption, "Damaged level file");
+          EXPECT_EQ(s.ScreenId, MainMenu) << what;
+        }
+        s.Score = 5000;
+        game->InsertScore();
+        game->AddPlayer("Dee");
+        game->Shutdown();
+        EXPECT_EQ(BoxesCaptioned("Error write to file"), 0) << what;
+      };
+      ASSERT_NO_FATAL_FAILURE(InChildProcess(play)) << what;
+      if (fifo) {
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(path))) << what;
+      } else {
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path))) << what;
+      }
+      if (std::strcmp(c.file, "Data\\VazezPlayer.txt") != 0) {
+        EXPECT_EQ(Lines("Data\\VazezPlayer.txt").size(), 4u) << what << ": the roster is saved";
+      }
+    }
+  }
+}
+
+// Installed, a player's file the player cannot read, or one in a folder the player cannot
+// search, is told as unreadable: it is neither read from the shipped copy in its place nor
+// ever saved over.
+TEST_F(PlayerFilesSafetyTest, PlayerFilesThePlayerCannotReachAreToldAndKept) {
+  struct Case {
+    const char* what;
+    const char* folder;  // made mode 0, or none
+    const char* file;    // made mode 0, or none
+  } cases[] = {
+      {"a roster the player cannot read", nullptr, "Data/VazezPlayer.txt"},
+      {"a roster in a folder the player cannot search", "Data", nullptr},
+  };
+  const std::string shared = root + "/Shared";
+  for (const Case& c : cases) {
+    platform.Files() = plat::FileSystem(root);
+    RestartProcess();
+    fs::remove_all(root + "/Data");
+    fs::remove_all(shared);
+    fs::create_directories(shared + "/Data");
+    std::ofstream(shared + "/Data/VazezPlayer.txt") << "7!Shipped!" << kZeroFields << "\n";
+    WriteFile("Data\\VazezPlayer.txt", ThreePlayers());
+    GiveFolderToThePlayer();
+    platform.Files() = plat::FileSystem(shared, root);
+    const std::string blocked = root + "/" + (c.folder != nullptr ? c.folder : c.file);
+    chmod(blocked.c_str(), 0);
+    InChildProcess([&] {
+      StartUp();
+      bool told = false;
+      for (const auto& box : platform.MessageBoxes()) {
+        told |= box.caption == "Error read from file" &&
+                box.text.find("VazezPlayer.txt") != std::string::npos;
+      }
+      EXPECT_TRUE(told) << c.what;
+      EXPECT_STRNE(s.Players[1].Name, "Shipped") << c.what;
+      game->AddPlayer("Dee");
+      game->Shutdown();
+    });
+    chmod(blocked.c_str(), c.folder != nullptr ? 0755 : 0644);
+    platform.Files() = plat::FileSystem(root);
+    EXPECT_EQ(ReadFile("Data\\VazezPlayer.txt"), ThreePlayers()) << c.what;
+  }
+}
+
+// A save is whole only once its folder is synced, else a power cut can undo the rename: a
+// save into a folder the player may write but not read (so not open to sync) is told as
+// failed.
+TEST_F(PlayerFilesSafetyTest, ASaveWhoseFolderCannotBeSyncedIsToldAsFailed) {
+  WriteFile("Data\\VazezPlayer.txt", ThreePlayers());
+  GiveFolderToThePlayer();
+  chmod((root + "/Data").c_str(), 0300);
+  InChildProcess([&] {
+    StartUp();
+    EXPECT_EQ(BoxesCaptioned("Error write to file"), 0);
+    game->AddPlayer("Dee");
+    EXPECT_EQ(BoxesCaptioned("Error write to file"), 1);
+  });
+  chmod((root + "/Data").c_str(), 0755);
 }
 
 // Every line the game writes is one its reader takes whole: what a damaged file gave the
