@@ -109,8 +109,9 @@ void Game::LoadLevelParams() {
     const char* name = kDifficultyFiles[d - 1];
     const std::string path = P.Files().Resolve(name);
     plat::TextReader file;
-    if (!file.Open(P.Files(), name)) {
-      std::fprintf(stderr, "%s: cannot be opened\n", path.c_str());
+    const bool opened = file.Open(P.Files(), name);
+    if (!opened || file.Unreadable()) {
+      std::fprintf(stderr, "%s: cannot be %s\n", path.c_str(), opened ? "read" : "opened");
       continue;
     }
     // A line per range of levels, and no more ranges than levels: the rest is not read, nor

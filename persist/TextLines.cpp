@@ -29,15 +29,10 @@ const char* SplitField(const char* text, char separator, char* field) {
   return *end == separator ? end + 1 : nullptr;
 }
 
-// A piece that fills the buffer without a line end leaves the rest of its line unread. Only
-// a full piece writes its terminator into the buffer's last byte, which tells it apart from
-// a shorter piece holding a NUL.
 bool FormatLines::ReadPiece(char* piece, bool& endsLine) {
   --piecesLeft_;
-  piece[kTextField - 1] = 'x';
   if (!file_.ReadLine(piece, kTextField)) return false;
-  const bool full = piece[kTextField - 1] == '\0';
-  endsLine = !full || piece[kTextField - 2] == '\n';
+  endsLine = file_.LineComplete();
   return true;
 }
 

@@ -144,9 +144,13 @@ bool TextReader::ReadLine(char* buffer, int size) {
   buffer[0] = '\0';
   if (file_ == nullptr || size == 1) return false;
   int length = 0;
+  lineComplete_ = false;
   while (length < size - 1) {
     int c = std::getc(file_);
-    if (c == EOF) break;
+    if (c == EOF) {
+      lineComplete_ = true;
+      break;
+    }
     if (c == '\r') {
       int next = std::getc(file_);
       if (next == '\n') {
@@ -156,7 +160,10 @@ bool TextReader::ReadLine(char* buffer, int size) {
       }
     }
     buffer[length++] = static_cast<char>(c);
-    if (c == '\n') break;
+    if (c == '\n') {
+      lineComplete_ = true;
+      break;
+    }
   }
   if (std::ferror(file_)) unreadable_ = true;
   buffer[length] = '\0';

@@ -64,6 +64,9 @@ class TextReader {
   bool Open(const FileSystem& files, const char* gamePath);
   // False at the end of the file with nothing read; the buffer then holds "".
   bool ReadLine(char* buffer, int size);
+  // Whether the last ReadLine ended at its line's end (or the file's) rather than at the
+  // buffer's size, with the rest of the line still to read.
+  bool LineComplete() const { return lineComplete_; }
   void Close();
 
   // True when the file exists but could not be opened, is no regular file (a folder, a FIFO
@@ -75,6 +78,7 @@ class TextReader {
  private:
   std::FILE* file_ = nullptr;
   bool unreadable_ = false;
+  bool lineComplete_ = true;
 };
 
 // Writes a text file through a temporary file created beside it (exclusively, never through

@@ -3,6 +3,7 @@
 # does) keeps its first player: the real program saves it back whole, without the mark, and
 # with that player as the current one.
 # Usage: ByteOrderMarkRoster.sh <game folder> <close-window tool>
+# guards: platform/Files.cpp persist
 game_folder=$1
 close_window=$2
 source "$(dirname "$0")/ReliabilityCommon.bash"

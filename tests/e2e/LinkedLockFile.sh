@@ -3,6 +3,7 @@
 # one-copy lock off: a second copy of the real program on the same Data folder still says
 # that the game is already running, and the first one's players are kept.
 # Usage: LinkedLockFile.sh <game folder> <close-window tool>
+# guards: platform/Files.cpp app/Main.cpp
 game_folder=$1
 close_window=$2
 source "$(dirname "$0")/ReliabilityCommon.bash"

@@ -105,10 +105,11 @@ find_box() {
   done
   return 1
 }
-# Closes a message box as its OK button does.
+# Closes a message box as its OK button does. A box is listed as soon as its window exists,
+# which can be before it listens for the close, so the close is sent again each second.
 close_box() {
-  "$close_window" "$1"
-  for _ in $(seq 300); do
+  for tick in $(seq 300); do
+    if [ $((tick % 10)) -eq 1 ]; then "$close_window" "$1" 2>/dev/null || true; fi
     xwininfo -root -children | grep -q "^ *$1 " || return 0
     sleep 0.1
   done

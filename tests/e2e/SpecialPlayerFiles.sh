@@ -4,6 +4,7 @@
 # told as unreadable in one message box, the game reaches its main menu, closes as usual,
 # saves the other files and leaves the special file as it was.
 # Usage: SpecialPlayerFiles.sh <game folder> <close-window tool>
+# guards: platform/Files.cpp persist app
 game_folder=$1
 close_window=$2
 source "$(dirname "$0")/ReliabilityCommon.bash"
