@@ -78,6 +78,17 @@ void FuzzGame::WriteFile(const char* gamePath, const uint8_t* data, size_t size)
   std::fclose(file);
 }
 
+std::string FuzzGame::ReadFile(const char* gamePath) const {
+  std::string content;
+  std::FILE* file = std::fopen(platform->Files().Resolve(gamePath).c_str(), "rb");
+  if (file == nullptr) return content;
+  char buffer[4096];
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    content.append(buffer, got);
+  std::fclose(file);
+  return content;
+}
+
 void FuzzGame::RemoveFile(const char* gamePath) {
   std::remove(platform->Files().Resolve(gamePath).c_str());
 }

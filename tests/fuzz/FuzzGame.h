@@ -23,6 +23,7 @@ class FuzzGame {
   // A fresh state for the next input; the Data folder keeps only the level files.
   GameState& Reset();
   void WriteFile(const char* gamePath, const uint8_t* data, size_t size);
+  std::string ReadFile(const char* gamePath) const;
   void RemoveFile(const char* gamePath);
 
   std::string root;

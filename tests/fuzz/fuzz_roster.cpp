@@ -4,8 +4,10 @@
 // fit the reader's line, and the roster must read back exactly as it was saved.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "FuzzGame.h"
+#include "persist/SavedFiles.h"
 
 using namespace quellmar;
 
@@ -81,6 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   for (int i = 1; i <= s.PlayerCount; ++i) {
     if (SavedLength(s.Players[i]) >= 255) __builtin_trap();
+  }
+  // A roster damaged beyond what its format holds is never saved over.
+  if (s.FileUnreadable[kRosterFileIndex]) {
+    game.SaveRoster();
+    const std::string kept = fuzz.ReadFile("Data\\VazezPlayer.txt");
+    if (kept != std::string(reinterpret_cast<const char*>(data), size)) __builtin_trap();
+    return 0;
   }
   const int savedCount = s.PlayerCount;
   static PlayerRecord saved[kMaxPlayers + 1];
