@@ -84,7 +84,7 @@ for _ in $(seq 600); do
 done
 [ -n "$box" ] || fail "no box told that the player's folder cannot be made"
 grep -qF "$work/blocked/quellmar/Data" "$work/blocked-stderr.txt" || fail "the folder was not named"
-"$close_window" "$box"
+"$close_window" "$box" --wait 30 || fail "the message box did not close"
 status=0
 for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 wait "$game_pid" || status=$?

@@ -105,14 +105,9 @@ find_box() {
   done
   return 1
 }
-# Closes a message box as its OK button does. A box is listed as soon as its window exists,
-# which can be before it listens for the close, so the close is sent again each second.
+# Closes a message box as its OK button does, and waits until it is gone.
 close_box() {
-  for tick in $(seq 300); do
-    if [ $((tick % 10)) -eq 1 ]; then "$close_window" "$1" 2>/dev/null || true; fi
-    xwininfo -root -children | grep -q "^ *$1 " || return 0
-    sleep 0.1
-  done
+  "$close_window" "$1" --wait 30 && return 0
   fail "the message box did not close"
 }
 

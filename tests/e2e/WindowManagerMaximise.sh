@@ -85,7 +85,7 @@ over_the_window() {
 for _ in $(seq 60); do over_the_window && break; sleep 0.25; done
 over_the_window || fail "the box at ($bx, $by), $bw wide, is not centred across the upper half" \
   "of the window at ($gx, $gy), $gw x $gh"
-"$close_window" "$box"
+"$close_window" "$box" --wait 30 || fail "the message box did not close"
 for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the program did not end"
 echo "1 passed, 0 failed"
