@@ -216,6 +216,8 @@ class Game : public plat::WindowHandler {
   void DrawPlayTop();
   void PressGameScreen(int x, int y);
   void ReleaseGameScreen(int x, int y);
+  void KeyRankAnnouncement(int8_t code);
+  void CloseRankAnnouncement();
   void PressGameButtons();
   void TogglePause();
   // screens/PauseScreen.cpp
