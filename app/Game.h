@@ -97,6 +97,7 @@ class Game : public plat::WindowHandler {
   // --- Groups, removal and scoring (rules/Groups.cpp) ---
   int FloodFill(int row, int column);
   void UpdateHover(int x, int y);
+  void HoverAtPress(int x, int y);
   void ClickBoard();
   bool AnyGroupAvailable();
   bool IsGroupableCell(int row, int column) const;

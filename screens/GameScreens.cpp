@@ -121,7 +121,7 @@ void Game::DrawPlayTop() {
 
 // During the rank announcement a press on the board closes it at once and does nothing else;
 // its OK button closes it on release, as buttons do.
-void Game::PressGameScreen(int, int) {
+void Game::PressGameScreen(int x, int y) {
   if (S.RankShowing) {
     if (Hit(IsOverRankOk())) {
       S.GameButtonState[3] = 1;
@@ -133,6 +133,7 @@ void Game::PressGameScreen(int, int) {
   for (int k = 0; k < 3; ++k) {
     if (Hit(IsOverBorderButton(k))) S.GameButtonState[k] = 1;
   }
+  HoverAtPress(x, y);
   ClickBoard();
 }
 
