@@ -97,6 +97,7 @@ class Game : public plat::WindowHandler {
   // --- Groups, removal and scoring (rules/Groups.cpp) ---
   int FloodFill(int row, int column);
   void UpdateHover(int x, int y);
+  void HoverAtPress(int x, int y);
   void ClickBoard();
   bool AnyGroupAvailable();
   bool IsGroupableCell(int row, int column) const;
@@ -216,6 +217,8 @@ class Game : public plat::WindowHandler {
   void DrawPlayTop();
   void PressGameScreen(int x, int y);
   void ReleaseGameScreen(int x, int y);
+  void KeyRankAnnouncement(int8_t code);
+  void CloseRankAnnouncement();
   void PressGameButtons();
   void TogglePause();
   // screens/PauseScreen.cpp

@@ -65,6 +65,17 @@ void Game::UpdateHover(int x, int y) {
   if (!grouped) S.HoverFrame = 0;
 }
 
+// The frame's hover lit the group under the pointer as it was then; a pointer that jumps and
+// presses at once (a tap, a fast flick) is elsewhere by now, so the press finds its own group.
+void Game::HoverAtPress(int x, int y) {
+  for (int r = 0; r < kBoardSize; ++r) {
+    for (int c = 0; c < kBoardSize; ++c) {
+      if (S.State(r, c) == kMarkedCell) S.State(r, c) = kIdleCell;
+    }
+  }
+  UpdateHover(x, y);
+}
+
 // Strategy's move accounting: every move buys 25 / MovesPerRow ticks of the drop clock, and
 // the move that completes a row's worth also buys the remainder.
 void Game::CountMove() {

@@ -119,15 +119,34 @@ void Game::DrawPlayTop() {
   DrawHints();
 }
 
-void Game::PressGameScreen(int, int) {
+// During the rank announcement a press on the board closes it at once and does nothing else;
+// its OK button closes it on release, as buttons do.
+void Game::PressGameScreen(int x, int y) {
   if (S.RankShowing) {
-    if (Hit(IsOverRankOk())) S.GameButtonState[3] = 1;
+    if (Hit(IsOverRankOk())) {
+      S.GameButtonState[3] = 1;
+    } else if (IsMouseOver(kBoardLeft, kBoardTop, kBoardRight, kBoardBottom)) {
+      CloseRankAnnouncement();
+    }
     return;
   }
   for (int k = 0; k < 3; ++k) {
     if (Hit(IsOverBorderButton(k))) S.GameButtonState[k] = 1;
   }
+  HoverAtPress(x, y);
   ClickBoard();
+}
+
+// Enter and Space close the rank announcement as its OK button does; the level-won panel,
+// shown on the same screen, takes no keys.
+void Game::KeyRankAnnouncement(int8_t code) {
+  if (!S.RankShowing) return;
+  if (code == plat::VK_RETURN || code == plat::VK_SPACE) CloseRankAnnouncement();
+}
+
+void Game::CloseRankAnnouncement() {
+  EndRankAnnouncement();
+  S.RankShowing = false;
 }
 
 void Game::ReleaseGameScreen(int, int) {
@@ -150,10 +169,7 @@ void Game::TogglePause() {
 
 void Game::PressGameButtons() {
   if (S.RankShowing) {
-    if (Hit(IsOverRankOk())) {
-      EndRankAnnouncement();
-      S.RankShowing = false;
-    }
+    if (Hit(IsOverRankOk())) CloseRankAnnouncement();
     return;
   }
   if (Hit(IsOverBorderButton(0))) TogglePause();

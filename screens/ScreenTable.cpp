@@ -149,6 +149,7 @@ constexpr ScreenRow kScreens[kScreenCount] = {
       row.drawOverlay = &Game::DrawLevelUpOverlay;
       row.updateTop = nullptr;
       row.drawTop = &Game::DrawSuperBonus;
+      row.key = &Game::KeyRankAnnouncement;
       return row;
     }(),
     {.id = GameOverPanel,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "rules/BoardGeometry.h"
 #include "support/GameFixture.h"
 
 namespace quellmar {
@@ -89,6 +90,36 @@ TEST_F(GroupsTest, GroupScoresTheSquareOfItsSizeAndStartsItsRemoval) {
     EXPECT_EQ(s.Score, c.points);
     EXPECT_EQ(MarkedCells(2), c.cells);
     EXPECT_EQ(PlayCount("Sound\\sharik.wav"), 1);
+  }
+}
+
+// A press acts on the group under it even when the pointer jumped there in the same batch
+// of input, with no frame between to light it: a tap, a fast flick.
+TEST_F(GroupsTest, APressAfterAJumpRemovesTheGroupUnderItNotTheOneLitBefore) {
+  struct Case {
+    const char* from;
+    int x, y;
+  } cases[] = {
+      {"the 1s' group", CellCenterX(8), CellCenterY(13)},
+      {"the side panel", 100, 200},
+  };
+  for (const Case& c : cases) {
+    s.GameMode = kAction;
+    s.Score = 0;
+    s.StageCountdown = 10;  // no row comes in while the frames run
+    s.TickBudget = 0;
+    SetBoard({"........111222"});
+    MoveMouse(c.x, c.y);
+    RunFrame();
+    platform.Post(plat::MouseMoveMessage(CellCenterX(12), CellCenterY(13), false));
+    platform.Post(plat::LeftButtonMessage(true, CellCenterX(12), CellCenterY(13)));
+    platform.Post(plat::LeftButtonMessage(false, CellCenterX(12), CellCenterY(13)));
+    platform.DispatchPending();
+    EXPECT_EQ(s.Score, 9) << "from " << c.from;
+    for (int column = 8; column < kBoardSize; ++column) {
+      EXPECT_EQ(s.State(13, column), column >= 11 ? kFirstRemovalFrame : kIdleCell)
+          << "from " << c.from << ", column " << column;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "rules/BoardGeometry.h"
 #include "support/GameFixture.h"
 
 namespace quellmar {
@@ -56,6 +57,62 @@ TEST_F(RanksTest, ARiseDuringPlayIsAnnouncedOnceAndOkResumesPlay) {
     EXPECT_EQ(s.ScreenId, PlayScreen);
     EXPECT_FALSE(s.RankShowing);
     EXPECT_EQ(s.StackTop, 2);
+  }
+}
+
+// The announcement stops play, so every way a player expects to close it does: its OK
+// button, Enter, Space, or a click anywhere on the board. None of them also plays a move.
+TEST_F(RanksTest, TheAnnouncementClosesByOkEnterSpaceOrABoardClickAndPlaysNothing) {
+  struct Case {
+    const char* way;
+    int key;           // 0: a click at x, y instead
+    int x = 0, y = 0;  // the board click lands on the 2s' group
+  } cases[] = {
+      {"OK", 0, 400, 310},
+      {"Enter", plat::VK_RETURN},
+      {"Space", plat::VK_SPACE},
+      {"a click on a group", 0, CellCenterX(12), CellCenterY(13)},
+      {"a click on the board's corner", 0, CellCenterX(0), CellCenterY(0)},
+  };
+  for (const Case& c : cases) {
+    EnterPlayScreen();
+    s.GameMode = kAction;
+    s.RankShowing = false;
+    s.StageCountdown = 10;  // no row comes in while the frames run
+    s.TickBudget = 0;
+    SetBoard({"........111222"});
+    s.Score = 995;
+    Click(CellCenterX(8), CellCenterY(13));  // nine points: rank 10 from 1000
+    ASSERT_TRUE(s.RankShowing) << c.way;
+    ASSERT_EQ(s.ScreenId, LevelUpPanel) << c.way;
+    Key('A');
+    ASSERT_TRUE(s.RankShowing) << c.way << ": any other key leaves it open";
+
+    if (c.key != 0) {
+      Key(c.key);
+    } else {
+      Click(c.x, c.y);
+    }
+    EXPECT_FALSE(s.RankShowing) << c.way;
+    EXPECT_EQ(s.ScreenId, PlayScreen) << c.way;
+    EXPECT_EQ(s.StackTop, 1) << c.way;
+    RunFrame();
+    EXPECT_EQ(s.Score, 1004) << c.way << ": the closing click removes no group";
+    for (int column = 11; column < kBoardSize; ++column) {
+      EXPECT_FALSE(IsRemoving(s.State(13, column))) << c.way << ", column " << column;
+    }
+  }
+}
+
+TEST_F(RanksTest, TheLevelWonPanelTakesNoKeys) {
+  EnterPlayScreen();
+  game->ReplaceScreen(LevelUpPanel);
+  s.RankShowing = false;
+  s.EndPanelStage = 2;
+  for (int key : {plat::VK_RETURN, plat::VK_SPACE}) {
+    Key(key);
+    EXPECT_EQ(s.ScreenId, LevelUpPanel);
+    EXPECT_EQ(s.EndPanelStage, 2);
   }
 }
 
