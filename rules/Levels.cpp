@@ -147,6 +147,7 @@ void Game::OnGameKey(int virtualKey) {
       }
       break;
     case plat::VK_ESCAPE:
+      if (S.RankShowing) break;  // it closes the rank announcement instead
       OnActivateApp(false);
       P.MinimizeWindow();
       break;

@@ -141,7 +141,9 @@ void Game::PressGameScreen(int x, int y) {
 // shown on the same screen, takes no keys.
 void Game::KeyRankAnnouncement(int8_t code) {
   if (!S.RankShowing) return;
-  if (code == plat::VK_RETURN || code == plat::VK_SPACE) CloseRankAnnouncement();
+  if (code == plat::VK_RETURN || code == plat::VK_SPACE || code == plat::VK_ESCAPE) {
+    CloseRankAnnouncement();
+  }
 }
 
 void Game::CloseRankAnnouncement() {

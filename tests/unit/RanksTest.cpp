@@ -71,6 +71,7 @@ TEST_F(RanksTest, TheAnnouncementClosesByOkEnterSpaceOrABoardClickAndPlaysNothin
       {"OK", 0, 400, 310},
       {"Enter", plat::VK_RETURN},
       {"Space", plat::VK_SPACE},
+      {"Escape", plat::VK_ESCAPE},
       {"a click on a group", 0, CellCenterX(12), CellCenterY(13)},
       {"a click on the board's corner", 0, CellCenterX(0), CellCenterY(0)},
   };
@@ -94,7 +95,8 @@ TEST_F(RanksTest, TheAnnouncementClosesByOkEnterSpaceOrABoardClickAndPlaysNothin
       Click(c.x, c.y);
     }
     EXPECT_FALSE(s.RankShowing) << c.way;
-    EXPECT_EQ(s.ScreenId, PlayScreen) << c.way;
+    EXPECT_EQ(s.ScreenId, PlayScreen) << c.way << ": not paused";
+    EXPECT_EQ(platform.MinimizeCount(), 0) << c.way << ": nor minimised";
     EXPECT_EQ(s.StackTop, 1) << c.way;
     RunFrame();
     EXPECT_EQ(s.Score, 1004) << c.way << ": the closing click removes no group";
