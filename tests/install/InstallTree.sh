@@ -61,6 +61,8 @@ for size in 16 22 24 32 48 64 128 256 512; do
     fail "icon $size: opacity $corner at the corner, $tile on the tile, $gem on the gem"
 done
 
+[ -s "$prefix/share/doc/quellmar/copyright" ] || fail "no share/doc/quellmar/copyright"
+
 man=$prefix/share/man/man6/quellmar.6
 [ -s "$man" ] || fail "no manual page"
 man_text=$(MANWIDTH=100 man -l "$man" 2>/dev/null || true)
