@@ -1,5 +1,6 @@
 // The player list driven through the window procedure: what a choice left without OK, an
-// added or a deleted player leave for the next run.
+// added or a deleted player leave for the next run, and the Delete player button that is not
+// offered for the last player.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -95,6 +96,33 @@ TEST_F(PlayerListChoiceTest, TheNextRunShowsAndKeepsProgressForTheSamePlayer) {
       EXPECT_EQ(std::strcmp(s.Players[i].LevelProgress[1], "9") == 0, current)
           << "progress of " << s.Players[i].Name;
     }
+  }
+}
+
+// Deleting is not offered while one player is left: the button neither lights nor clicks
+// nor opens the question. With two players it does all three.
+TEST_F(PlayerListChoiceTest, DeletePlayerIsOfferedOnlyWhileAnotherPlayerRemains) {
+  for (int players : {1, 2}) {
+    SCOPED_TRACE(players);
+    game->LoadRoster();  // no file: one player "PLAYER"
+    if (players == 2) game->AddPlayer("ANNA");
+    game->ResetScreenStack(MainMenu);
+    ClickButton(ChoosePlayerButton);
+    ASSERT_EQ(s.ScreenId, ChoosePlayerScreen);
+    MoveMouse(5, 5);
+    RunFrames(2);
+    platform.ClearSoundCalls();
+    MoveMouse(CenterX(DeletePlayerButton), CenterY(DeletePlayerButton));
+    RunFrames(2);
+    EXPECT_EQ(s.Lit.Buttons[DeletePlayerButton], players > 1) << "lit";
+    Press(CenterX(DeletePlayerButton), CenterY(DeletePlayerButton));
+    EXPECT_EQ(s.PlayerButtonState[DeletePlayerButton - PlayerOkButton], players > 1 ? 1 : 0)
+        << "pressed";
+    RunFrames(1);
+    Release(CenterX(DeletePlayerButton), CenterY(DeletePlayerButton));
+    EXPECT_EQ(s.ScreenId, players > 1 ? RemovePlayerDialog : ChoosePlayerScreen);
+    EXPECT_EQ(Clicks(), players > 1 ? 1 : 0) << "the release clicks";
+    EXPECT_EQ(s.PlayerCount, players);
   }
 }
 
