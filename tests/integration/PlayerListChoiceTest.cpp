@@ -57,19 +57,22 @@ TEST_F(PlayerListChoiceTest, TheNextRunShowsAndKeepsProgressForTheSamePlayer) {
     const char* wantCurrent;
   } cases[] = {
       {"another row highlighted, closed without OK", [&] { ClickRow(2); }, "Bob"},
-      {"another row chosen with OK, then closed", [&] {
+      {"another row chosen with OK, then closed",
+       [&] {
          ClickRow(2);
          ClickButton(PlayerOkButton);
        },
        "Cid"},
-      {"a player added, closed without OK", [&] {
+      {"a player added, closed without OK",
+       [&] {
          ClickButton(NewPlayerButton);
          Type("dee");
          ClickButton(YesButton);
          ASSERT_EQ(s.ScreenId, ChoosePlayerScreen);
        },
        "Bob"},
-      {"the current player deleted, closed without OK", [&] {
+      {"the current player deleted, closed without OK",
+       [&] {
          ClickButton(DeletePlayerButton);
          ClickButton(YesButton);
          ASSERT_EQ(s.PlayerCount, 2);
