@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstring>
 
 #include "app/Game.h"
 #include "persist/SavedFiles.h"
@@ -34,6 +35,21 @@ void WriteNumberLine(plat::TextWriter& file, int value) {
   char text[16];
   std::snprintf(text, sizeof text, "%d\n", value);
   file.Write(text);
+}
+
+// The record the stored selection names: the current player's (the highlighted one when it
+// is theirs, else the first of that name), or the first player's when the current player was
+// deleted, whom loading then makes current; 0 while no roster is read.
+int RecordToStore(const GameState& s) {
+  const int selected = s.RosterTop + s.RosterRow;
+  if (selected >= 1 && selected <= s.PlayerCount &&
+      std::strcmp(s.Players[selected].Name, s.CurrentPlayerName) == 0) {
+    return selected;
+  }
+  for (int i = 1; i <= s.PlayerCount; ++i) {
+    if (std::strcmp(s.Players[i].Name, s.CurrentPlayerName) == 0) return i;
+  }
+  return s.PlayerCount > 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -82,8 +98,13 @@ void Game::WriteSettingsFile() {
   plat::TextWriter file;
   bool saved = file.Open(P.Files(), kSettingsFile);
   if (saved) {
-    WriteNumberLine(file, S.RosterTop);
-    WriteNumberLine(file, S.RosterRow);
+    // A highlight not confirmed with OK (the game ended on the player list) is not kept: the
+    // stored selection is the current player's record, as the top of the list, which loading
+    // scrolls into view as it does any stored view.
+    const int stored = RecordToStore(S);
+    const bool keepView = stored == 0 || stored == S.RosterTop + S.RosterRow;
+    WriteNumberLine(file, keepView ? S.RosterTop : stored);
+    WriteNumberLine(file, keepView ? S.RosterRow : 0);
     file.Write(S.CurrentPlayerName);
     file.Write("\n");
     WriteNumberLine(file, S.GameMode);

@@ -5,6 +5,16 @@
 
 namespace quellmar {
 
+namespace {
+
+// The last player cannot be deleted, so Delete player is not offered while only one is left:
+// it neither lights nor clicks nor acts.
+bool Offered(const GameState& s, int button) {
+  return button != DeletePlayerButton || s.PlayerCount > 1;
+}
+
+}  // namespace
+
 // The highlight, seven names from the list's top, and the selection marker.
 void Game::DrawChoosePlayerScreen() {
   DrawImage(229, 32 * V.RosterRow + 90, PlayerHighlightImage, 0, plat::Rect{0, 0, 183, 26});
@@ -17,7 +27,7 @@ void Game::DrawChoosePlayerScreen() {
 // Only the first of the buttons under the pointer lights.
 void Game::UpdateChoosePlayerButtons() {
   for (int k = 0; k < 5; ++k) {
-    if (LightButton(PlayerOkButton + k)) break;
+    if (Offered(S, PlayerOkButton + k) && LightButton(PlayerOkButton + k)) break;
   }
 }
 
@@ -35,7 +45,7 @@ void Game::DrawChoosePlayerButtons() {
 // The knob is grabbed where the pointer is; a press on its track jumps there.
 void Game::PressChoosePlayerScreen(int x, int y) {
   for (int k = 0; k < 5; ++k) {
-    if (Hit(IsOverButton(PlayerOkButton + k))) {
+    if (Offered(S, PlayerOkButton + k) && Hit(IsOverButton(PlayerOkButton + k))) {
       S.PlayerButtonState[k] = 1;
       break;
     }
@@ -68,7 +78,7 @@ void Game::ReleaseChoosePlayerScreen(int x, int y) {
     DimBackBuffer();
     PushScreen(NewPlayerDialog);
     S.NewPlayerName[0] = '\0';
-  } else if (Hit(IsOverButton(DeletePlayerButton))) {
+  } else if (Offered(S, DeletePlayerButton) && Hit(IsOverButton(DeletePlayerButton))) {
     DimBackBuffer();
     PushScreen(RemovePlayerDialog);
   }

@@ -64,6 +64,7 @@ void Game::ReleaseMainMenu(int, int) {
     PushScreen(QuitDialog);
     DimBackBuffer();
   }
+  const int modeBefore = S.GameMode, difficultyBefore = S.Difficulty;
   for (int mode = kAction; mode <= kPuzzle; ++mode) {
     if (!Hit(IsOverButton(ActionButton - kAction + mode))) continue;
     for (int i = ActionButton; i <= PuzzleButton; ++i) S.MenuButtonState[i] = 0;
@@ -76,6 +77,8 @@ void Game::ReleaseMainMenu(int, int) {
     S.MenuButtonState[EasyButton - 1 + difficulty] = 2;
     S.Difficulty = difficulty;
   }
+  // A changed choice is saved at once, as every change of the player's files is.
+  if (S.GameMode != modeBefore || S.Difficulty != difficultyBefore) SaveSettings();
 }
 
 }  // namespace quellmar

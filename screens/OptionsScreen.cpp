@@ -79,7 +79,12 @@ void Game::ReleaseOptionsScreen(int, int) {
     PushScreen(CreditsScreen);
     S.CreditsOffset = 415;
   }
-  if (Hit(IsOverButton(OptionsOkButton))) PopScreen();
+  // The volumes and the display form are saved as the options close, so that no way of
+  // ending loses them.
+  if (Hit(IsOverButton(OptionsOkButton))) {
+    PopScreen();
+    SaveSettings();
+  }
   if (Hit(IsOverButton(DisplayModeButton))) SwitchDisplayMode();
   for (int& state : S.OptionButtonState) state = 0;
 }

@@ -2,6 +2,10 @@
 // quit and new-game dialogs, the level grid and the results.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "screens/ButtonTable.h"
 #include "support/GameFixture.h"
 
@@ -55,6 +59,37 @@ TEST_F(MenuFlowTest, ModeAndDifficultyChoicesReleaseSilently) {
   Press(CenterX(1), CenterY(1));
   Release(320, 20);
   EXPECT_EQ(s.GameMode, kStrategy);
+}
+
+// The choices are in the settings file as soon as they are made, so that a crash or a kill
+// keeps them: the mode and difficulty when chosen, the volumes when the options close.
+TEST_F(MenuFlowTest, ChoicesAreSavedAsTheyAreMadeWithoutAnEndOfTheProgram) {
+  auto lines = [&] {
+    std::vector<std::string> read;
+    std::istringstream in(ReadFile("Data\\GameState.txt"));
+    for (std::string line; std::getline(in, line);) read.push_back(line);
+    return read;
+  };
+  ClickButton(2);  // Strategy
+  ASSERT_EQ(lines().size(), 8u) << "saved on choosing the mode";
+  EXPECT_EQ(lines()[3], "2");
+  ClickButton(6);  // Hard
+  EXPECT_EQ(lines()[4], "3") << "saved on choosing the difficulty";
+
+  ClickButton(OptionsButton);
+  ASSERT_EQ(s.ScreenId, OptionsScreen);
+  Press(288 + 40, 215);  // the music track, 40 steps from its left end
+  Release(288 + 40, 215);
+  Press(288 + 120, 260);  // the effects track
+  Release(288 + 120, 260);
+  ClickButton(OptionsOkButton);
+  ASSERT_EQ(s.ScreenId, MainMenu);
+  const std::vector<std::string> saved = lines();
+  ASSERT_EQ(saved.size(), 8u);
+  EXPECT_EQ(saved[3], "2");
+  EXPECT_EQ(saved[4], "3");
+  EXPECT_EQ(saved[5], "40") << "music";
+  EXPECT_EQ(saved[6], "120") << "effects";
 }
 
 TEST_F(MenuFlowTest, QuitActsOnlyOnAReleaseAfterAPressOnIt) {
