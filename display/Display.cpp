@@ -70,6 +70,8 @@ void Game::SwitchDisplayMode() {
   S.DrawingActive = false;
   S.Windowed = !S.Windowed;
   InitGraphicsAndSound();
+  // The form is a setting like the others, saved as it changes.
+  if (!S.QuitRequested) SaveSettings();
 }
 
 }  // namespace quellmar

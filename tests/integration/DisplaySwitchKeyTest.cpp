@@ -44,11 +44,16 @@ class DisplaySwitchKeyTest : public GameFixture {
 
   void PressAltEnter(bool autoRepeat = false) { Key(plat::VK_RETURN, true, autoRepeat); }
 
-  Outcome Result() {
-    game->SavePlayerData();
+  std::string SettingsLine8() {
     std::istringstream settings(ReadFile("Data\\GameState.txt"));
     std::string line;
     for (int i = 0; i < 8; ++i) std::getline(settings, line);
+    return line;
+  }
+
+  Outcome Result() {
+    game->SavePlayerData();
+    const std::string line = SettingsLine8();
     return Outcome{s.Windowed,
                    platform.WindowedForm(),
                    platform.WindowsCreated() - windowsBefore,
@@ -99,6 +104,9 @@ TEST_F(DisplaySwitchKeyTest, TheKeySwitchesWhereTheDisplayCanBeRebuilt) {
   for (const ScreenCase& c : cases) {
     StartOn(c.screen);
     PressAltEnter();
+    if (c.switches) {
+      EXPECT_EQ(SettingsLine8(), "0") << c.name << ": saved as it changed";
+    }
     const Outcome outcome = Result();
     EXPECT_EQ(!outcome.windowed, c.switches) << c.name;
     EXPECT_EQ(outcome.windowsCreated, c.switches ? 1 : 0) << c.name;
