@@ -60,8 +60,7 @@ void Game::RunFrameClocks() {
     S.SuperBonusY -= 5;
     if (S.SuperBonusAge > 40 || S.SuperBonusY < 55) S.SuperBonusShown = false;
   }
-  if (S.ScreenId == PlayScreen && S.GameMode != kPuzzle && S.BonusFlying &&
-      fires(FlyingBonusClock, 10)) {
+  if (S.ScreenId == PlayScreen && S.BonusFlying && fires(FlyingBonusClock, 10)) {
     StepFlyingBonus();
   }
 }

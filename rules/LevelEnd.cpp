@@ -53,6 +53,10 @@ void Game::CheckPuzzleEnd() {
     }
   }
   if (S.ScreenId == PlayScreen && !anyPiece) {
+    // The last pieces vanish after this frame's board-cleared test, and the level ends here:
+    // pay the bonus now and let its number fly off before the end panel opens.
+    TestBoardCleared();
+    if (S.BonusFlying) return;
     StopGameMusic();
     bool last =
         S.Difficulty >= 1 && S.Difficulty <= 3 && S.CurrentLevel == kLastPuzzleLevel[S.Difficulty];

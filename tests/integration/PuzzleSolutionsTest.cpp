@@ -121,18 +121,27 @@ TEST_P(PuzzleSolutionTest, EmptiesTheBoardAndSolvesTheLevel) {
   }
   ASSERT_TRUE(groupable);
 
+  int groupsScore = 0;
   for (size_t i = 0; i < clicks.size(); ++i) {
     const auto [row, column] = clicks[i];
     int score = s.Score;
     session.ClickCell(row, column);
     ASSERT_GT(s.Score, score) << "click " << i + 1 << " at " << row << " " << column
                               << " removed nothing";
+    groupsScore = s.Score;
     ASSERT_TRUE(settle());
     if (i + 1 < clicks.size()) {
       ASSERT_EQ(s.ScreenId, PlayScreen) << "stuck after click " << i + 1;
     }
   }
   EXPECT_FALSE(AnyPiece(s));
+  // The emptied board pays its bonus once; the end panel opens when its number has flown.
+  for (int frame = 0; frame < kSettleFrames && (s.ScreenId == PlayScreen || s.RankShowing);
+       ++frame) {
+    if (s.RankShowing) session.AnswerRankAnnouncement();
+    session.RunFrame();
+  }
+  EXPECT_EQ(s.Score, groupsScore + 5000);
   bool last = p.level == quellmar::kLastPuzzleLevel[p.difficulty];
   EXPECT_EQ(s.ScreenId, last ? GameCompletePanel : LevelUpPanel);
 }

@@ -829,6 +829,9 @@ void RulesModel::CheckPuzzleEnd() {
     }
   }
   if (S.ScreenId == 3 && !any) {
+    // The emptied board pays its bonus here, and the level ends once the number has flown.
+    TestBoardCleared();
+    if (S.BonusFlying) return;
     bool last = (S.CurrentLevel == 10 && S.Difficulty == 1) ||
                 (S.CurrentLevel == 15 && S.Difficulty == 2) ||
                 (S.CurrentLevel == 20 && S.Difficulty == 3);
@@ -908,7 +911,7 @@ void RulesModel::FrameRules() {
     S.SuperBonusY -= 5;
     if (S.SuperBonusAge > 40 || S.SuperBonusY < 55) S.SuperBonusShown = false;
   }
-  if (sc == 3 && !puzzle && S.BonusFlying && fires(FlyingBonusClock, 10)) {
+  if (sc == 3 && S.BonusFlying && fires(FlyingBonusClock, 10)) {
     S.BonusX -= 2;
     S.BonusY -= 2;
     if (S.BonusX < 190 || S.BonusY < 100) S.BonusFlying = false;

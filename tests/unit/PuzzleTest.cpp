@@ -102,6 +102,8 @@ TEST_F(PuzzleTest, ABoardThatStillMovesIsNotJudged) {
   }
 }
 
+// The emptied board pays the board-cleared bonus once, and the end panel opens when its
+// number has flown off.
 TEST_F(PuzzleTest, AnEmptyBoardIsSolvedAndTheLastLevelCompletesTheGame) {
   struct Case {
     int level, difficulty, screen;
@@ -115,10 +117,28 @@ TEST_F(PuzzleTest, AnEmptyBoardIsSolvedAndTheLastLevelCompletesTheGame) {
     s.ScreenStack[2] = PlayScreen;
     s.CurrentLevel = c.level;
     s.Difficulty = c.difficulty;
+    s.Score = 120;
+    s.ClearBonusArmed = true;
+    s.BonusFlying = false;
+    s.CurrentRank = game->RankFromScore(5120);  // no rank announcement in between
     SetBoard({});
+    platform.ClearSoundCalls();
     game->CheckPuzzleEnd();
+    EXPECT_EQ(s.Score, 5120) << c.level << "/" << c.difficulty;
+    EXPECT_EQ(PlayCount("Sound\\SuperBonus.wav"), 1);
+    EXPECT_EQ(s.ScreenId, PlayScreen) << "the bonus number flies first";
+    int steps = 0;
+    while (s.BonusFlying && steps < 500) {
+      game->StepFlyingBonus();
+      game->CheckPuzzleEnd();
+      EXPECT_EQ(s.ScreenId, s.BonusFlying ? PlayScreen : c.screen);
+      ++steps;
+    }
     EXPECT_EQ(s.ScreenId, c.screen) << c.level << "/" << c.difficulty;
     EXPECT_EQ(s.ScreenStack[2], c.screen);
+    EXPECT_EQ(s.Score, 5120) << "paid once";
+    EXPECT_EQ(PlayCount("Sound\\SuperBonus.wav"), 1);
+    EXPECT_EQ(PlayCount("Sound\\win.wav"), 1);
   }
 }
 

@@ -514,6 +514,66 @@ TEST_F(RulesModelTest, WholeFramesAndTheirClocksAgree) {
   }
 }
 
+// A Puzzle whose last group is clicked away: the click, the removal frames, the board-cleared
+// bonus with its flight, and the end panel that follows, frame by frame.
+TEST_F(RulesModelTest, APuzzleBoardEmptiedByAClickEndsAlike) {
+  for (int seed = 1; seed <= kSeedCount / 8; ++seed) {
+    Dice dice(seed);
+    BuildPlay(dice);
+    s.GameMode = kPuzzle;
+    s.ScreenId = PlayScreen;
+    s.ScreenStack[1] = PlayScreen;
+    s.BoardDropOffset = -1;
+    s.DropSettle = -1;
+    s.GameOverPending = false;
+    s.CurrentLevel = dice.Pick({1, 10, 15, 20});
+    s.ClearBonusArmed = true;
+    s.BonusFlying = false;
+    s.RankShowing = false;
+    // Within the best rank, so that no announcement comes between.
+    s.Score = 150000 + dice.Below(10000);
+    s.CurrentRank = 1;
+    SetBoard({});
+    const int colour = dice.Below(7);
+    const int width = dice.Between(3, 6);
+    for (int c = kBoardSize - width; c < kBoardSize; ++c) s.Cell(13, c) = colour;
+    for (uint32_t& last : s.ClockLast)
+      last = platform.GetTickCount() - static_cast<uint32_t>(dice.Below(200));
+    s.MouseX = CellCenterX(kBoardSize - 1 - dice.Below(width));
+    s.MouseY = CellCenterY(13);
+    const int x = s.MouseX, y = s.MouseY;
+    const int startScore = s.Score;
+    Begin();
+    if (!Step(
+            seed, "UpdateHover then ClickBoard",
+            [&] {
+              game->UpdateHover(x, y);
+              game->ClickBoard();
+            },
+            [&](RulesModel& m) {
+              m.UpdateHover(x, y);
+              m.ClickBoard();
+            })) {
+      return;
+    }
+    for (int frame = 1; frame <= 1000 && s.ScreenId == PlayScreen; ++frame) {
+      platform.AdvanceMs(static_cast<uint32_t>(dice.Pick({9, 10, 11, 21, 34, 101})));
+      auto panelTakesOver = [&] {
+        if (s.ScreenId == PlayScreen) return;
+        expected->EndPanelStage = s.EndPanelStage;
+        expected->ResultJustEntered = s.ResultJustEntered;
+      };
+      if (!Step(
+              seed, "frame " + std::to_string(frame), [&] { game->FrameUpdate(); },
+              [](RulesModel& m) { m.FrameRules(); }, panelTakesOver)) {
+        return;
+      }
+    }
+    ASSERT_NE(s.ScreenId, PlayScreen) << "seed " << seed << ": the level did not end";
+    EXPECT_EQ(s.Score, startScore + width * width + 5000) << "seed " << seed;
+  }
+}
+
 TEST_F(RulesModelTest, TheDropClockAgreesOverLongRuns) {
   for (int seed = 1; seed <= kSeedCount / 4; ++seed) {
     Dice dice(seed);
