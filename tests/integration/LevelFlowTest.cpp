@@ -103,9 +103,15 @@ TEST_F(LevelFlowTest, PuzzleSolvedByClicksAndTheLastLevelCompletesTheGame) {
   RunFrames(30);
   EXPECT_EQ(s.ScreenId, PlayScreen);
   ASSERT_TRUE(ClickAnyGroup());
-  ASSERT_TRUE(RunUntil([&] { return s.ScreenId != PlayScreen; }, 100));
+  // The emptied board pays its bonus, whose number flies off before the panel opens.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (s.RankShowing) Click(400, 316);
+        return !s.RankShowing && s.ScreenId != PlayScreen;
+      },
+      600));
   EXPECT_EQ(s.ScreenId, GameCompletePanel);
-  EXPECT_EQ(s.Score, 9 + 9);
+  EXPECT_EQ(s.Score, 9 + 9 + 5000);
   ASSERT_TRUE(RunUntil([&] { return s.ScreenId == GameCompleteScreen; }, 400));
 }
 

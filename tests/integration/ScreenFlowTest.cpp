@@ -77,6 +77,8 @@ TEST_F(ScreenFlowTest, AnEmptiedPuzzleCompletesTheGameOnlyOnTheLastLevelOfItsDif
     s.CurrentLevel = c.level;
     EnterPlayScreen();
     SetBoard({});
+    s.ClearBonusArmed = false;  // the board-cleared bonus has been paid and has flown off
+    s.BonusFlying = false;
     platform.ClearSoundCalls();
     game->CheckPuzzleEnd();
     EXPECT_EQ(s.ScreenId, c.screen) << "difficulty " << c.difficulty << " level " << c.level;

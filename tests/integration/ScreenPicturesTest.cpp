@@ -78,12 +78,18 @@ TEST_F(ScreenPicturesTest, APuzzleLevelCompleteLeadsToTheNextLevel) {
   StartPlaying(kPuzzle, 2);
   ASSERT_TRUE(RunUntil([&] { return s.Cell(13, 0) == 0 && s.FallOffset[13][0] == 0; }, 100));
   Click(CellCenterX(0), CellCenterY(13));
-  ASSERT_TRUE(RunUntil([&] { return s.ScreenId == LevelUpPanel; }, 100));
+  // The board-cleared bonus flies off first; a rank announcement it brings is answered.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (s.RankShowing) Click(400, 316);
+        return !s.RankShowing && s.ScreenId == LevelUpPanel;
+      },
+      600));
   RunFrames(2);
   EXPECT_GE(s.BoardDropOffset, 450) << "in Puzzle mode the board leaves at once";
   ASSERT_TRUE(RunUntil([&] { return s.ScreenId == LevelIntro; }, 200));
   EXPECT_EQ(s.CurrentLevel, 3);
-  EXPECT_EQ(s.Score, 9) << "the score carries over";
+  EXPECT_EQ(s.Score, 9 + 5000) << "the score carries over";
   EXPECT_STREQ(s.Players[1].LevelProgress[game->ProgressFieldNumber()], "3");
 }
 
