@@ -1,6 +1,12 @@
 // The click that leaves the start picture is not a button's click: the main menu that
-// follows does not sound it, wherever the pointer was let go.
+// follows does not sound it, wherever the pointer was let go. The picture's words stand off
+// the menu's buttons, so that a second click on them finds none.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
 
 #include "screens/ButtonTable.h"
 #include "support/GameFixture.h"
@@ -26,6 +32,40 @@ TEST_F(StartPictureTest, TheReleaseThatLeavesTheStartPictureIsSilent) {
   Release(CenterX(OptionsButton), CenterY(OptionsButton));
   RunFrames(2);
   EXPECT_EQ(Clicks(), 1);
+}
+
+// The words "Click to start" and their flourishes are all that is gold in the rows the start
+// screen draws below its picture (the ground there is a night sky): the box of that gold, in the
+// frame's coordinates, lies off every button of the main menu, which follows at once.
+TEST_F(StartPictureTest, TheStartPicturesWordsLieOffTheMainMenusButtons) {
+  OpenDisplayWithPictures(QUELLMAR_GAME_DIR, true);
+  const std::unique_ptr<plat::Surface> picture =
+      platform.LoadJpeg("Images\\Start\\1.jpg", s.BitsPerPixel);
+  ASSERT_NE(picture, nullptr);
+  ASSERT_EQ(picture->Height(), 540);
+  auto channels = [](uint32_t raw) {
+    return std::array<int, 3>{int(raw >> 16 & 0xff), int(raw >> 8 & 0xff), int(raw & 0xff)};
+  };
+  constexpr int kStripTop = 480;  // drawn at frame row 410
+  constexpr int kFrameEdge = 12;  // the picture's gold frame runs down both sides
+  int left = kFrameWidth, right = -1, top = 540, bottom = -1;
+  for (int y = kStripTop; y < picture->Height(); ++y) {
+    for (int x = kFrameEdge; x < kFrameWidth - kFrameEdge; ++x) {
+      const auto [r, g, b] = channels(picture->Pixel(x, y));
+      if (r < 140 || r - b < 70) continue;  // the night sky, its white stars
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y - kStripTop + 410);
+      bottom = std::max(bottom, y - kStripTop + 411);
+    }
+  }
+  ASSERT_GE(right, 0) << "no words below the picture";
+  for (int button = 0; button <= QuitButton; ++button) {
+    const ButtonRect& b = kButtonTable[button];
+    const bool overlaps = left < b.right && b.left < right && top < b.bottom && b.top < bottom;
+    EXPECT_FALSE(overlaps) << "the words (" << left << ", " << top << ")-(" << right << ", "
+                           << bottom << ") cover main-menu button " << button;
+  }
 }
 
 }  // namespace

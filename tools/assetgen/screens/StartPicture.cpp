@@ -4,7 +4,8 @@
 // pixel there. Those pixels are the lit face of a small gold post standing at the left end of
 // the bar's trough, with its twin at the right end, so the loading screen shows the trough
 // and the growing bar, never a second bar. Rows 480 to 539 replace rows 410 to 469 once
-// loading has finished: the same ground with "Click to start" in place of the bar.
+// loading has finished: the same ground with "Click to start" at the right, where no button
+// of the main menu lies.
 
 #include <cmath>
 #include <cstdlib>
@@ -144,7 +145,9 @@ void DrawLoadingArea(cairo_t* cr) {
   DrawCaption(cr, 320, bar.y - 10, "Loading", Align::Centre, 14.0);
 }
 
-void DrawStartPrompt(cairo_t* cr) { DrawScreenTitle(cr, 320, 452, "Click to start", 24.0, 60.0); }
+// The words stand right of the main menu's Quit, which follows the start screen at the middle
+// of these rows: a second click on them must not land on a button.
+void DrawStartPrompt(cairo_t* cr) { DrawScreenTitle(cr, 512, 452, "Click to start", 24.0, 10.0); }
 
 // Ends the program unless the pixels the bar is copied from have one colour per row, and
 // unless they are all the loading screen shows of that bar: no other run of columns in their
