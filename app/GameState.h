@@ -252,6 +252,9 @@ struct GameState {
   bool DraggingHelpKnob = false;
   bool DraggingMusicKnob = false;
   bool DraggingEffectsKnob = false;
+  // The tick the start screen ended at, while the main menu still ignores the pointer's
+  // button (the rest of the click that left it, a double click's second press); -1 after.
+  int64_t StartScreenEndTick = -1;
 
   // Pointer.
   int MouseX = 0;

@@ -31,13 +31,34 @@ void Game::DrawMainMenuButtons() {
   }
 }
 
+namespace {
+
+// How long after the start screen ends a press on the menu is taken for the rest of the
+// click that ended it: a double click on the start picture must not also press a button.
+constexpr uint32_t kStartClickQuietMs = 250;
+
+bool TooSoonAfterStartScreen(const GameState& state, uint32_t now) {
+  return state.StartScreenEndTick >= 0 &&
+         now - static_cast<uint32_t>(state.StartScreenEndTick) < kStartClickQuietMs;
+}
+
+}  // namespace
+
+// The first press that comes late enough after the start screen starts the menu listening;
+// until then presses and their releases do nothing.
 void Game::PressMainMenu(int, int) {
+  if (TooSoonAfterStartScreen(S, P.GetTickCount())) return;
+  S.StartScreenEndTick = -1;
   for (int i = 0; i <= QuitButton; ++i) {
     if (Hit(IsOverButton(i))) S.MenuButtonState[i] = 1;
   }
 }
 
 void Game::ReleaseMainMenu(int, int) {
+  if (S.StartScreenEndTick >= 0) {  // no press has been taken since the start screen
+    S.ClickSoundArmed = false;
+    return;
+  }
   for (int i : {ChoosePlayerButton, StartGameButton, HowToPlayButton, OptionsButton}) {
     S.MenuButtonState[i] = 0;
   }

@@ -23,6 +23,7 @@ void Game::DrawStartScreen() {
 }
 
 void Game::LeaveStartScreen() {
+  S.StartScreenEndTick = P.GetTickCount();
   ReplaceScreen(MainMenu);
   ReleaseSplash();
 }

@@ -84,7 +84,8 @@ wait_loaded() {
 # Until a click has taken the game past the start screen (up to a minute).
 wait_past_start_screen() {
   for _ in $(seq 240); do
-    start_screen_loaded "$1" "$work/Images/Start/1.jpg" || return 0
+    # the menu takes no press in the quarter second after the start screen
+    start_screen_loaded "$1" "$work/Images/Start/1.jpg" || { sleep 0.3; return 0; }
     sleep 0.25
   done
   fail "the click did not leave the start screen"

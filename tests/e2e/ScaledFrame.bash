@@ -84,6 +84,7 @@ start_scaled_game_to_menu() {
   click_frame 320 240
   wait_for_frame_patch 90 270 "$work/Images/Menu/Menu.bmp" &&
     wait_for_frame_patch 20 20 "$work/Images/Menu/Menu.bmp" || fail "no main menu after a click"
+  sleep 0.3  # the menu takes no press in the quarter second after the start screen
 }
 
 # Closes the window as its close button does and waits for the program to end well.

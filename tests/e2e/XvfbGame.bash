@@ -69,4 +69,5 @@ start_game_to_menu() {
   # The menu's dark corner alone looks like the start picture's; its gem pile does not.
   wait_for_patch 90 270 "$work/Images/Menu/Menu.bmp" 90 270 &&
     wait_for_patch 20 20 "$work/Images/Menu/Menu.bmp" 20 20 || fail "no main menu after a click"
+  sleep 0.3  # the menu takes no press in the quarter second after the start screen
 }

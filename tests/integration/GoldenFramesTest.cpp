@@ -184,7 +184,8 @@ class GoldenFramesTest : public GameFixture, public ::testing::WithParamInterfac
   void EnterMainMenu() {
     ClickAt(320, 240);
     ASSERT_EQ(s.ScreenId, MainMenu);
-    Steps(2);  // both buffers of the flip chain show the menu
+    s.StartScreenEndTick = -1;  // as if the start picture's click were long over
+    Steps(2);                   // both buffers of the flip chain show the menu
   }
 
   // Start game on the main menu with no progress: the intro of level 1, then play.
