@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "platform/sdl/Alerts.h"
 #include "platform/sdl/EndSignals.h"
@@ -92,9 +93,12 @@ void SdlPlatform::Take(const SDL_Event& event) {
 
 void SdlPlatform::CreateGameWindow(bool windowed) {
   WindowPlace remembered;
-  const bool usable = windowed && ReadWindowPlace(files_, remembered) &&
-                      LiesOnADesktop(remembered, UsableDesktops());
-  display_.CreateWindow(windowed, usable ? &remembered : nullptr);
+  const std::vector<SDL_Rect> desktops = UsableDesktops();
+  const SDL_Rect* desktop = windowed && ReadWindowPlace(files_, remembered)
+                                ? DesktopUnder(remembered, desktops)
+                                : nullptr;
+  if (desktop != nullptr) remembered = FitToDesktop(remembered, *desktop);
+  display_.CreateWindow(windowed, desktop != nullptr ? &remembered : nullptr);
   if (display_.Window() != nullptr) SetWindowIcon(display_.Window(), files_);
 }
 

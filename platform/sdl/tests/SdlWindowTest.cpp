@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -482,6 +483,41 @@ TEST_F(SdlWindowTest, TheWindowOpensWhereItWasClosed) {
   EXPECT_EQ(r.y, 30);
   EXPECT_EQ(r.w, 900);
   EXPECT_EQ(r.h, 700);
+}
+
+struct RememberedPlace {
+  const char* name;
+  const char* content;
+  SDL_Rect opened;  // on the 1024 x 768 desktop
+};
+
+// A remembered place opens fitted to the desktop, wholly on it and never smaller than the
+// picture, and is saved back as it opened.
+TEST_F(SdlWindowTest, ARememberedPlaceOpensFittedToTheDesktop) {
+  const RememberedPlace cases[] = {
+      {"too large", "0\n0\n3840\n2160\n0\n", {0, 0, 1024, 768}},
+      {"largest", "0\n0\n16384\n16384\n0\n", {0, 0, 1024, 768}},
+      {"too wide", "100\n200\n16384\n120\n0\n", {0, 200, 1024, 480}},
+      {"too tall", "100\n200\n160\n16384\n0\n", {100, 0, 640, 768}},
+      {"partly off the desktop", "900\n600\n900\n700\n0\n", {124, 68, 900, 700}},
+      {"smaller than the picture", "40\n30\n301\n203\n0\n", {40, 30, 640, 480}},
+      {"normal", "40\n30\n900\n700\n0\n", {40, 30, 900, 700}},
+  };
+  for (const RememberedPlace& c : cases) {
+    WritePlaceFile(c.content);
+    platform->CreateGameWindow(true);
+    const SDL_Rect r = WindowRect();
+    EXPECT_EQ(r.x, c.opened.x) << c.name;
+    EXPECT_EQ(r.y, c.opened.y) << c.name;
+    EXPECT_EQ(r.w, c.opened.w) << c.name;
+    EXPECT_EQ(r.h, c.opened.h) << c.name;
+    EXPECT_TRUE(platform->KeepWindowPlace()) << c.name;
+    platform->DestroyGameWindow();
+    char saved[96];
+    std::snprintf(saved, sizeof saved, "%d\n%d\n%d\n%d\n0\n", c.opened.x, c.opened.y, c.opened.w,
+                  c.opened.h);
+    EXPECT_EQ(ReadPlaceFile(), saved) << c.name;
+  }
 }
 
 struct UnusablePlace {
