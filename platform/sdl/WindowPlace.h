@@ -15,7 +15,8 @@
 
 namespace plat {
 
-// The smallest and largest client area a window may be given or remembered with.
+// The smallest and largest client area a remembered place may have; a window opens and
+// stays at least as large as the picture (FitToDesktop).
 constexpr int kSmallestWindowWidth = 160;
 constexpr int kSmallestWindowHeight = 120;
 constexpr int kLargestWindowSide = 16384;

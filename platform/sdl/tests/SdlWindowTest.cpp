@@ -357,6 +357,12 @@ class SdlWindowTest : public WindowPlaceTest {
     SDL_FillRect(shown, &mark, SDL_MapRGB(shown->format, 1, 2, 3));
   }
 
+  // A window smaller than the picture, as on a display too small to hold it.
+  void ShrinkBelowThePicture(int width, int height) {
+    SDL_SetWindowMinimumSize(platform->Window(), width, height);
+    SDL_SetWindowSize(platform->Window(), width, height);
+  }
+
   SDL_Rect WindowRect() {
     SDL_Rect r;
     SDL_GetWindowPosition(platform->Window(), &r.x, &r.y);
@@ -394,7 +400,7 @@ TEST_F(SdlWindowTest, AtTwiceTheFrameEachPixelBecomesATwoByTwoSquare) {
 // pixels around its place.
 TEST_F(SdlWindowTest, ASmallWindowShowsTheWholeFrameBlended) {
   platform->CreateGameWindow(true);
-  SDL_SetWindowSize(platform->Window(), 320, 240);
+  ShrinkBelowThePicture(320, 240);
   Pump();
   ShowFrame([](int x, int y) -> uint32_t {
     if (y < 240) return x < 320 ? 0xFF0000 : 0x00FF00;
@@ -444,7 +450,11 @@ TEST_F(SdlWindowTest, ABlendedWindowKeepsAGradientInOrder) {
 TEST_F(SdlWindowTest, AChangeOfAFewRowsRedrawsOnlyTheirWindowRows) {
   platform->CreateGameWindow(true);
   for (const SDL_Point size : {SDL_Point{1280, 960}, SDL_Point{1500, 1000}, SDL_Point{500, 400}}) {
-    SDL_SetWindowSize(platform->Window(), size.x, size.y);
+    if (size.x < 640) {
+      ShrinkBelowThePicture(size.x, size.y);
+    } else {
+      SDL_SetWindowSize(platform->Window(), size.x, size.y);
+    }
     Pump();
     ShowFrame([](int, int) -> uint32_t { return 0x404040; });
     const plat::FrameLayout layout = plat::LayOutFrame(size.x, size.y);
@@ -518,6 +528,28 @@ TEST_F(SdlWindowTest, ARememberedPlaceOpensFittedToTheDesktop) {
                   c.opened.h);
     EXPECT_EQ(ReadPlaceFile(), saved) << c.name;
   }
+}
+
+// The player can make the window no smaller than the picture; full screen keeps the
+// desktop's size.
+TEST_F(SdlWindowTest, TheWindowIsNeverMadeSmallerThanThePicture) {
+  platform->CreateGameWindow(true);
+  int width = 0, height = 0;
+  SDL_GetWindowMinimumSize(platform->Window(), &width, &height);
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 480);
+  SDL_SetWindowSize(platform->Window(), 301, 203);
+  Pump();
+  const SDL_Rect r = WindowRect();
+  EXPECT_EQ(r.w, 640);
+  EXPECT_EQ(r.h, 480);
+  EXPECT_TRUE(platform->KeepWindowPlace());
+  platform->DestroyGameWindow();
+  EXPECT_EQ(ReadPlaceFile(), "192\n144\n640\n480\n0\n");
+  platform->CreateGameWindow(false);
+  SDL_GetWindowSize(platform->Window(), &width, &height);
+  EXPECT_EQ(width, 1024);
+  EXPECT_EQ(height, 768);
 }
 
 struct UnusablePlace {
