@@ -54,6 +54,7 @@ void Display::CreateWindow(bool windowed, const WindowPlace* remembered) {
     LogSdlFailure("SDL_CreateWindow");
     return;
   }
+  newWindow_ = true;
   // Smaller than the picture only blurs it, unless the display itself is smaller.
   SDL_Rect usable{0, 0, kFrameWidth, kFrameHeight};
   if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) != 0) {

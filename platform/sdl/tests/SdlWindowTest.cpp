@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/WindowIcon.h"
 #include "platform/sdl/WindowPlace.h"
+#include "platform/sdl/tests/SdlEvents.h"
 #include "support/TempFolder.h"
 
 namespace quellmar {
@@ -550,6 +551,41 @@ TEST_F(SdlWindowTest, TheWindowIsNeverMadeSmallerThanThePicture) {
   SDL_GetWindowSize(platform->Window(), &width, &height);
   EXPECT_EQ(width, 1024);
   EXPECT_EQ(height, 768);
+}
+
+// The game takes no messages while it switches the display form, so presses made meanwhile
+// wait for it; an Alt+Enter among them is dropped (it would only switch again), other keys
+// pass, and the next Alt+Enter switches as usual.
+TEST_F(SdlWindowTest, AltEnterPressedDuringASwitchIsDropped) {
+  auto pushKey = [](SDL_Keycode key, SDL_Scancode scancode, Uint16 mod) {
+    SDL_Event press = sdl_events::KeyEvent(SDL_KEYDOWN, key, scancode, mod);
+    ASSERT_EQ(SDL_PushEvent(&press), 1);
+  };
+  auto countKeys = [this](int& switches, int& others) {
+    switches = others = 0;
+    plat::Message m;
+    while (platform->GetMessage(m)) {
+      if (m.message == plat::WM_SYSKEYDOWN && plat::VirtualKey(m.wParam) == plat::VK_RETURN) {
+        ++switches;
+      } else if (m.message == plat::WM_KEYDOWN) {
+        ++others;
+      }
+    }
+  };
+  platform->CreateGameWindow(true);
+  Pump();
+  platform->DestroyGameWindow();
+  pushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
+  pushKey(SDLK_a, SDL_SCANCODE_A, 0);
+  platform->CreateGameWindow(false);
+  pushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_RALT);
+  int switches = 0, others = 0;
+  countKeys(switches, others);
+  EXPECT_EQ(switches, 0) << "pressed during the switch";
+  EXPECT_EQ(others, 1);
+  pushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
+  countKeys(switches, others);
+  EXPECT_EQ(switches, 1) << "pressed after it";
 }
 
 struct UnusablePlace {
