@@ -54,7 +54,14 @@ void Display::CreateWindow(bool windowed, const WindowPlace* remembered) {
     LogSdlFailure("SDL_CreateWindow");
     return;
   }
-  SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
+  newWindow_ = true;
+  // Smaller than the picture only blurs it, unless the display itself is smaller.
+  SDL_Rect usable{0, 0, kFrameWidth, kFrameHeight};
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) != 0) {
+    usable = SDL_Rect{0, 0, kFrameWidth, kFrameHeight};
+  }
+  SDL_SetWindowMinimumSize(window_, std::min(kFrameWidth, usable.w),
+                           std::min(kFrameHeight, usable.h));
   if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &desktop_) != 0) {
     desktop_ = SDL_Rect{0, 0, kFrameWidth, kFrameHeight};
   }

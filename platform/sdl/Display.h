@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "platform/Surface.h"
 #include "platform/sdl/FrameLayout.h"
@@ -119,6 +120,9 @@ class Display {
   // Where the window is, to open there next time: its size and place when not maximised,
   // and whether it is maximised.
   WindowPlace Place() const;
+  // True once after each new window: the game takes no messages while it builds the
+  // display anew, so what waits at its first look arrived meanwhile.
+  bool TakeNewWindow() { return std::exchange(newWindow_, false); }
 
   // In frame pixels: the client area is the 640 x 480 frame whatever the window's size.
   Rect ClientRect() const;
@@ -163,6 +167,7 @@ class Display {
   long presents_ = 0;
   SDL_Rect desktop_{0, 0, kFrameWidth, kFrameHeight};
   bool windowed_ = true;
+  bool newWindow_ = false;
   bool open_ = false;
   bool fullScreenLevel_ = false;
   bool flipChain_ = false;

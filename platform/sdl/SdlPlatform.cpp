@@ -2,11 +2,16 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <thread>
+#include <vector>
 
+#include "platform/InputMessages.h"
 #include "platform/sdl/Alerts.h"
 #include "platform/sdl/EndSignals.h"
 #include "platform/sdl/EventTranslation.h"
@@ -92,9 +97,12 @@ void SdlPlatform::Take(const SDL_Event& event) {
 
 void SdlPlatform::CreateGameWindow(bool windowed) {
   WindowPlace remembered;
-  const bool usable = windowed && ReadWindowPlace(files_, remembered) &&
-                      LiesOnADesktop(remembered, UsableDesktops());
-  display_.CreateWindow(windowed, usable ? &remembered : nullptr);
+  const std::vector<SDL_Rect> desktops = UsableDesktops();
+  const SDL_Rect* desktop = windowed && ReadWindowPlace(files_, remembered)
+                                ? DesktopUnder(remembered, desktops)
+                                : nullptr;
+  if (desktop != nullptr) remembered = FitToDesktop(remembered, *desktop);
+  display_.CreateWindow(windowed, desktop != nullptr ? &remembered : nullptr);
   if (display_.Window() != nullptr) SetWindowIcon(display_.Window(), files_);
 }
 
@@ -105,8 +113,21 @@ bool SdlPlatform::KeepWindowPlace() {
 void SdlPlatform::DestroyGameWindow() { display_.DestroyWindow(); }
 
 void SdlPlatform::Pump() {
+  std::deque<Message>& posted = queue_.Posted();
+  const size_t earlier = posted.size();
+  const bool afterNewWindow = display_.TakeNewWindow();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Take(event);
+  // Alt+Enter pressed while the display was switched (every picture reloaded) would each
+  // start another switch; those presses are dropped, the first one after counts.
+  if (afterNewWindow) {
+    const auto isDisplaySwitchKey = [](const Message& m) {
+      return m.message == WM_SYSKEYDOWN && VirtualKey(m.wParam) == VK_RETURN;
+    };
+    posted.erase(std::remove_if(posted.begin() + static_cast<std::ptrdiff_t>(earlier), posted.end(),
+                                isDisplaySwitchKey),
+                 posted.end());
+  }
   display_.PresentIfChanged();
 }
 

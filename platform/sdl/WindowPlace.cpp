@@ -14,6 +14,9 @@ constexpr int kReachableWidth = 64;
 constexpr int kReachableHeight = 32;
 // A window's edges lie within this of the coordinate origin on any real desktop.
 constexpr long kFarthestEdge = 1L << 20;
+// The picture's size: a window opened smaller would only blur it.
+constexpr int kPictureWidth = 640;
+constexpr int kPictureHeight = 480;
 
 // One line holding an integer in [lowest, highest] and nothing else but its line end.
 bool ReadNumber(TextReader& reader, long lowest, long highest, int& value) {
@@ -57,16 +60,29 @@ bool WriteWindowPlace(const FileSystem& files, const WindowPlace& place) {
   return writer.Commit();
 }
 
-bool LiesOnADesktop(const WindowPlace& place, const std::vector<SDL_Rect>& desktops) {
+const SDL_Rect* DesktopUnder(const WindowPlace& place, const std::vector<SDL_Rect>& desktops) {
   const SDL_Rect grip{place.x, place.y, place.width, kReachableHeight};
   for (const SDL_Rect& desktop : desktops) {
     SDL_Rect shared;
     if (SDL_IntersectRect(&grip, &desktop, &shared) == SDL_TRUE &&
         shared.w >= std::min(kReachableWidth, place.width) && shared.h >= kReachableHeight) {
-      return true;
+      return &desktop;
     }
   }
-  return false;
+  return nullptr;
+}
+
+bool LiesOnADesktop(const WindowPlace& place, const std::vector<SDL_Rect>& desktops) {
+  return DesktopUnder(place, desktops) != nullptr;
+}
+
+WindowPlace FitToDesktop(const WindowPlace& place, const SDL_Rect& usable) {
+  WindowPlace fitted = place;
+  fitted.width = std::clamp(place.width, std::min(kPictureWidth, usable.w), usable.w);
+  fitted.height = std::clamp(place.height, std::min(kPictureHeight, usable.h), usable.h);
+  fitted.x = std::clamp(place.x, usable.x, usable.x + usable.w - fitted.width);
+  fitted.y = std::clamp(place.y, usable.y, usable.y + usable.h - fitted.height);
+  return fitted;
 }
 
 std::vector<SDL_Rect> UsableDesktops() {

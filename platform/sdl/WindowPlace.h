@@ -2,7 +2,8 @@
 // five lines, the left and top edges of the client area on the desktop, its width and
 // height (the size it has when not maximised) and 1 when it was maximised, 0 otherwise.
 // A file that is missing, damaged or out of range, or a place on no display, is not used:
-// the window then opens at its default size, centred.
+// the window then opens at its default size, centred. A used place is first fitted to the
+// usable area of the display it lies on (FitToDesktop).
 #pragma once
 
 #include <SDL.h>
@@ -14,7 +15,8 @@
 
 namespace plat {
 
-// The smallest and largest client area a window may be given or remembered with.
+// The smallest and largest client area a remembered place may have; a window opens and
+// stays at least as large as the picture (FitToDesktop).
 constexpr int kSmallestWindowWidth = 160;
 constexpr int kSmallestWindowHeight = 120;
 constexpr int kLargestWindowSide = 16384;
@@ -36,6 +38,14 @@ bool WriteWindowPlace(const FileSystem& files, const WindowPlace& place);
 // Whether enough of the window's top edge (where its title bar is) lies on one of the
 // desktops for the player to reach it.
 bool LiesOnADesktop(const WindowPlace& place, const std::vector<SDL_Rect>& desktops);
+
+// The usable area of the desktop the window's top edge lies on (see LiesOnADesktop), null
+// when it lies on none.
+const SDL_Rect* DesktopUnder(const WindowPlace& place, const std::vector<SDL_Rect>& desktops);
+
+// The place moved and resized so that the whole client area lies in `usable`: each side as
+// large as fits, but never below the picture's 640 x 480 unless `usable` itself is smaller.
+WindowPlace FitToDesktop(const WindowPlace& place, const SDL_Rect& usable);
 
 // The usable areas of all displays.
 std::vector<SDL_Rect> UsableDesktops();

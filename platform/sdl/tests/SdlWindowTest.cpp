@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/WindowIcon.h"
 #include "platform/sdl/WindowPlace.h"
+#include "platform/sdl/tests/SdlEvents.h"
 #include "support/TempFolder.h"
 
 namespace quellmar {
@@ -356,6 +358,12 @@ class SdlWindowTest : public WindowPlaceTest {
     SDL_FillRect(shown, &mark, SDL_MapRGB(shown->format, 1, 2, 3));
   }
 
+  // A window smaller than the picture, as on a display too small to hold it.
+  void ShrinkBelowThePicture(int width, int height) {
+    SDL_SetWindowMinimumSize(platform->Window(), width, height);
+    SDL_SetWindowSize(platform->Window(), width, height);
+  }
+
   SDL_Rect WindowRect() {
     SDL_Rect r;
     SDL_GetWindowPosition(platform->Window(), &r.x, &r.y);
@@ -393,7 +401,7 @@ TEST_F(SdlWindowTest, AtTwiceTheFrameEachPixelBecomesATwoByTwoSquare) {
 // pixels around its place.
 TEST_F(SdlWindowTest, ASmallWindowShowsTheWholeFrameBlended) {
   platform->CreateGameWindow(true);
-  SDL_SetWindowSize(platform->Window(), 320, 240);
+  ShrinkBelowThePicture(320, 240);
   Pump();
   ShowFrame([](int x, int y) -> uint32_t {
     if (y < 240) return x < 320 ? 0xFF0000 : 0x00FF00;
@@ -443,7 +451,11 @@ TEST_F(SdlWindowTest, ABlendedWindowKeepsAGradientInOrder) {
 TEST_F(SdlWindowTest, AChangeOfAFewRowsRedrawsOnlyTheirWindowRows) {
   platform->CreateGameWindow(true);
   for (const SDL_Point size : {SDL_Point{1280, 960}, SDL_Point{1500, 1000}, SDL_Point{500, 400}}) {
-    SDL_SetWindowSize(platform->Window(), size.x, size.y);
+    if (size.x < 640) {
+      ShrinkBelowThePicture(size.x, size.y);
+    } else {
+      SDL_SetWindowSize(platform->Window(), size.x, size.y);
+    }
     Pump();
     ShowFrame([](int, int) -> uint32_t { return 0x404040; });
     const plat::FrameLayout layout = plat::LayOutFrame(size.x, size.y);
@@ -482,6 +494,98 @@ TEST_F(SdlWindowTest, TheWindowOpensWhereItWasClosed) {
   EXPECT_EQ(r.y, 30);
   EXPECT_EQ(r.w, 900);
   EXPECT_EQ(r.h, 700);
+}
+
+struct RememberedPlace {
+  const char* name;
+  const char* content;
+  SDL_Rect opened;  // on the 1024 x 768 desktop
+};
+
+// A remembered place opens fitted to the desktop, wholly on it and never smaller than the
+// picture, and is saved back as it opened.
+TEST_F(SdlWindowTest, ARememberedPlaceOpensFittedToTheDesktop) {
+  const RememberedPlace cases[] = {
+      {"too large", "0\n0\n3840\n2160\n0\n", {0, 0, 1024, 768}},
+      {"largest", "0\n0\n16384\n16384\n0\n", {0, 0, 1024, 768}},
+      {"too wide", "100\n200\n16384\n120\n0\n", {0, 200, 1024, 480}},
+      {"too tall", "100\n200\n160\n16384\n0\n", {100, 0, 640, 768}},
+      {"partly off the desktop", "900\n600\n900\n700\n0\n", {124, 68, 900, 700}},
+      {"smaller than the picture", "40\n30\n301\n203\n0\n", {40, 30, 640, 480}},
+      {"normal", "40\n30\n900\n700\n0\n", {40, 30, 900, 700}},
+  };
+  for (const RememberedPlace& c : cases) {
+    WritePlaceFile(c.content);
+    platform->CreateGameWindow(true);
+    const SDL_Rect r = WindowRect();
+    EXPECT_EQ(r.x, c.opened.x) << c.name;
+    EXPECT_EQ(r.y, c.opened.y) << c.name;
+    EXPECT_EQ(r.w, c.opened.w) << c.name;
+    EXPECT_EQ(r.h, c.opened.h) << c.name;
+    EXPECT_TRUE(platform->KeepWindowPlace()) << c.name;
+    platform->DestroyGameWindow();
+    char saved[96];
+    std::snprintf(saved, sizeof saved, "%d\n%d\n%d\n%d\n0\n", c.opened.x, c.opened.y, c.opened.w,
+                  c.opened.h);
+    EXPECT_EQ(ReadPlaceFile(), saved) << c.name;
+  }
+}
+
+// The player can make the window no smaller than the picture; full screen keeps the
+// desktop's size.
+TEST_F(SdlWindowTest, TheWindowIsNeverMadeSmallerThanThePicture) {
+  platform->CreateGameWindow(true);
+  int width = 0, height = 0;
+  SDL_GetWindowMinimumSize(platform->Window(), &width, &height);
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 480);
+  SDL_SetWindowSize(platform->Window(), 301, 203);
+  Pump();
+  const SDL_Rect r = WindowRect();
+  EXPECT_EQ(r.w, 640);
+  EXPECT_EQ(r.h, 480);
+  EXPECT_TRUE(platform->KeepWindowPlace());
+  platform->DestroyGameWindow();
+  EXPECT_EQ(ReadPlaceFile(), "192\n144\n640\n480\n0\n");
+  platform->CreateGameWindow(false);
+  SDL_GetWindowSize(platform->Window(), &width, &height);
+  EXPECT_EQ(width, 1024);
+  EXPECT_EQ(height, 768);
+}
+
+// The game takes no messages while it switches the display form, so presses made meanwhile
+// wait for it; an Alt+Enter among them is dropped (it would only switch again), other keys
+// pass, and the next Alt+Enter switches as usual.
+TEST_F(SdlWindowTest, AltEnterPressedDuringASwitchIsDropped) {
+  auto pushKey = [](SDL_Keycode key, SDL_Scancode scancode, Uint16 mod) {
+    SDL_Event press = sdl_events::KeyEvent(SDL_KEYDOWN, key, scancode, mod);
+    ASSERT_EQ(SDL_PushEvent(&press), 1);
+  };
+  auto countKeys = [this](int& switches, int& others) {
+    switches = others = 0;
+    plat::Message m;
+    while (platform->GetMessage(m)) {
+      if (m.message == plat::WM_SYSKEYDOWN && plat::VirtualKey(m.wParam) == plat::VK_RETURN) {
+        ++switches;
+      } else if (m.message == plat::WM_KEYDOWN) {
+        ++others;
+      }
+    }
+  };
+  platform->CreateGameWindow(true);
+  Pump();
+  platform->DestroyGameWindow();
+  pushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
+  pushKey(SDLK_a, SDL_SCANCODE_A, 0);
+  platform->CreateGameWindow(false);
+  pushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_RALT);
+  int switches = 0, others = 0;
+  countKeys(switches, others);
+  EXPECT_EQ(switches, 0) << "pressed during the switch";
+  EXPECT_EQ(others, 1);
+  pushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
+  countKeys(switches, others);
+  EXPECT_EQ(switches, 1) << "pressed after it";
 }
 
 struct UnusablePlace {
