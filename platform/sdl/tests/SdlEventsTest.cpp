@@ -630,7 +630,15 @@ TEST_F(SdlPlatformTest, OnlyTheChangedPartOfAFrameReachesTheWindowAndMatchesAWho
     SCOPED_TRACE(testing::Message() << (layout.windowed ? "window " : "full screen ")
                                     << layout.size.x << "x" << layout.size.y);
     SetUpDisplay(layout.windowed);
-    if (layout.windowed) SDL_SetWindowSize(platform->Window(), layout.size.x, layout.size.y);
+    if (layout.windowed) {
+      // Any size, also below the picture's, as on a display smaller than the picture.
+      SDL_SetWindowMinimumSize(platform->Window(), 1, 1);
+      SDL_SetWindowSize(platform->Window(), layout.size.x, layout.size.y);
+      int w = 0, h = 0;
+      SDL_GetWindowSize(platform->Window(), &w, &h);
+      EXPECT_EQ(w, layout.size.x);
+      EXPECT_EQ(h, layout.size.y);
+    }
     TakeAll();
     const int bits = back->BitsPerPixel();
     int x = 0, y = 0;

@@ -44,8 +44,14 @@ class ScaledWindowTest : public ::testing::Test {
     }
   }
 
+  // Any size, also below the picture's, as on a display smaller than the picture.
   void Resize(int width, int height) {
+    SDL_SetWindowMinimumSize(platform->Window(), 1, 1);
     SDL_SetWindowSize(platform->Window(), width, height);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(platform->Window(), &w, &h);
+    EXPECT_EQ(w, width);
+    EXPECT_EQ(h, height);
     TakeAll();
   }
 
