@@ -268,6 +268,20 @@ class RulesModelTest : public GameFixture {
     return false;
   }
 
+  // The hover at (x, y), then a click on what it marked, in the game and in the model.
+  bool HoverAndClick(int seed, int x, int y) {
+    return Step(
+        seed, "UpdateHover then ClickBoard",
+        [&] {
+          game->UpdateHover(x, y);
+          game->ClickBoard();
+        },
+        [&](RulesModel& m) {
+          m.UpdateHover(x, y);
+          m.ClickBoard();
+        });
+  }
+
   std::unique_ptr<GameState> expected;
   std::unique_ptr<RulesModel> model;
 };
@@ -364,18 +378,7 @@ TEST_F(RulesModelTest, ClicksScoreCountMovesAndFireSpecialsAlike) {
     }
     const int x = s.MouseX, y = s.MouseY;
     Begin();
-    if (!Step(
-            seed, "UpdateHover then ClickBoard",
-            [&] {
-              game->UpdateHover(x, y);
-              game->ClickBoard();
-            },
-            [&](RulesModel& m) {
-              m.UpdateHover(x, y);
-              m.ClickBoard();
-            })) {
-      return;
-    }
+    if (!HoverAndClick(seed, x, y)) return;
     // A large group marked as the last frame left it, with the pointer anywhere: the bonus
     // number's place is kept inside the frame and clear of the left border.
     BuildBoard(dice, true);
@@ -544,18 +547,7 @@ TEST_F(RulesModelTest, APuzzleBoardEmptiedByAClickEndsAlike) {
     const int x = s.MouseX, y = s.MouseY;
     const int startScore = s.Score;
     Begin();
-    if (!Step(
-            seed, "UpdateHover then ClickBoard",
-            [&] {
-              game->UpdateHover(x, y);
-              game->ClickBoard();
-            },
-            [&](RulesModel& m) {
-              m.UpdateHover(x, y);
-              m.ClickBoard();
-            })) {
-      return;
-    }
+    if (!HoverAndClick(seed, x, y)) return;
     for (int frame = 1; frame <= 1000 && s.ScreenId == PlayScreen; ++frame) {
       platform.AdvanceMs(static_cast<uint32_t>(dice.Pick({9, 10, 11, 21, 34, 101})));
       auto panelTakesOver = [&] {
