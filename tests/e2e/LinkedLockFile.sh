@@ -15,17 +15,9 @@ for link in dangling file; do
   [ "$link" = file ] && : >"$work/lock-target"
   ln -s "$work/lock-target" "$work/Data/Quellmar.lock"
   start_game
-  first=$game_pid
   window=$(game_window) || fail "$link: no window"
   wait_loaded "$window"
-  start_game
-  box=$(find_box "Already running") || fail "$link: the second copy did not say so"
-  close_box "$box"
-  status=0
-  wait_end || status=$?
-  [ "$status" -eq 1 ] || fail "$link: the second copy ended with $status, not 1"
-  kill -0 "$first" || fail "$link: the first copy ended"
-  game_pid=$first
+  second_copy_is_refused "$link: "
   "$close_window" "$window"
   wait_end || fail "$link: the first copy ended with an error"
   [ -L "$work/Data/Quellmar.lock" ] || fail "$link: the link was replaced"

@@ -112,6 +112,22 @@ close_box() {
   fail "the message box did not close"
 }
 
+# With a copy running (game_pid), a second start on the same folder says "Already running",
+# opens no window and ends with status 1, while the first copy goes on (game_pid again).
+# The argument starts every failure's message.
+second_copy_is_refused() {  # message-prefix
+  local first=$game_pid box status=0
+  start_game
+  box=$(find_box "Already running") || fail "$1the second copy did not say so"
+  [ "$(xwininfo -root -children | grep -c '"Quellmar"')" -eq 1 ] ||
+    fail "$1the second copy opened a window"
+  close_box "$box"
+  wait_end || status=$?
+  [ "$status" -eq 1 ] || fail "$1the second copy ended with $status, not 1"
+  kill -0 "$first" || fail "$1the first copy ended"
+  game_pid=$first
+}
+
 # Waits for the game to end by itself (up to a minute, or tenths of a second given); its exit
 # status.
 wait_end() {

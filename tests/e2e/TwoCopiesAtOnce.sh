@@ -10,19 +10,9 @@ start_display
 
 write_players
 start_game
-first=$game_pid
 window=$(game_window) || fail "no window"
 wait_loaded "$window"
-start_game
-second=$game_pid
-box=$(find_box "Already running") || fail "the second copy did not say so"
-[ "$(xwininfo -root -children | grep -c '"Quellmar"')" -eq 1 ] || fail "the second copy opened a window"
-close_box "$box"
-status=0
-wait_end || status=$?
-[ "$status" -eq 1 ] || fail "the second copy ended with $status, not 1"
-kill -0 "$first" || fail "the first copy ended"
-game_pid=$first
+second_copy_is_refused ""
 "$close_window" "$window"
 wait_end || fail "the first copy ended with an error"
 roster_ok "$work/Data/VazezPlayer.txt" 3 || fail "the players were not kept"
