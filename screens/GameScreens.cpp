@@ -137,7 +137,7 @@ void Game::PressGameScreen(int x, int y) {
   ClickBoard();
 }
 
-// Enter and Space close the rank announcement as its OK button does; the level-won panel,
+// Enter, Space and Escape close the rank announcement as its OK button does; the level-won panel,
 // shown on the same screen, takes no keys.
 void Game::KeyRankAnnouncement(int8_t code) {
   if (!S.RankShowing) return;
