@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "platform/Surface.h"
+#include "rules/BoardGeometry.h"
 #include "screens/ButtonTable.h"
 
 namespace quellmar {
 
-constexpr int kBoardSize = 14;      // play cells per row and per column
-constexpr int kFramedRows = 16;     // rows -1 ... 14
-constexpr int kFramedColumns = 19;  // columns -1 ... 17
-constexpr int kTextField = 256;     // fixed text buffers: at most 255 characters
+constexpr int kTextField = 256;  // fixed text buffers: at most 255 characters
 constexpr int kMaxPlayers = 50;
 constexpr int kProgressFields = 27;
 constexpr int kScoreTableCount = 9;
@@ -25,14 +23,6 @@ constexpr int kHistorySize = 256;
 constexpr int kLastLevel = 50;       // Action and Strategy levels 1 ... 50
 constexpr int kNameLimit = 11;       // characters of a player's name
 constexpr int kSavedFileCount = 12;  // roster, nine score tables, settings, window place
-
-// Cell values.
-constexpr int kBlocked = -2;
-constexpr int kEmpty = -1;
-constexpr int kStone = 7;
-constexpr int kFirstRemover = 8;
-constexpr int kAreaBomb = 15;
-constexpr int kLastSpecial = 17;
 
 // Game modes and difficulties.
 constexpr int kAction = 1;
@@ -263,7 +253,7 @@ struct GameState {
   // Random generator: the state of the linear congruential sequence.
   uint32_t RandomState = 1;
 
-  // Board: 16 x 19 framed grid of cell values and states, and the per-cell companions.
+  // Board: the framed grid of cell values and states, and the per-cell companions.
   int Board[kFramedRows][kFramedColumns] = {};
   int CellState[kFramedRows][kFramedColumns] = {};
   int CellX[kBoardSize][kBoardSize] = {};
@@ -273,7 +263,7 @@ struct GameState {
   int SlideOffset[kBoardSize][kBoardSize] = {};
   int FallOffset[kBoardSize][kBoardSize] = {};
   int VisitMark[kBoardSize][kBoardSize] = {};
-  int WaitingRow[16] = {};  // 1 ... 14 the row; 0 a sentinel; 15 an overflow cell
+  int WaitingRow[kWaitingRowEntries] = {};  // see rules/BoardGeometry.h
 
   // Generation parameters of the running level.
   int ColourList[10] = {};  // entries 1 ... 9

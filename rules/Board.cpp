@@ -54,7 +54,7 @@ void Game::FillBoard() {
     LoadPuzzleLayout();
     return;
   }
-  for (int row = 9; row < kBoardSize; ++row) {
+  for (int row = kBoardSize - kStartingRows; row < kBoardSize; ++row) {
     for (int column = 0; column < kBoardSize; ++column) S.Cell(row, column) = DrawColour();
   }
 }

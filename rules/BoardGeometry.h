@@ -1,17 +1,38 @@
-// Where the board lies on the 640 x 480 frame, and what its cell values and states are.
+// The board's size, where it lies on the 640 x 480 frame, and what its cells' states are.
+// Every array size and loop bound of the board derives from kBoardSize.
 #pragma once
 
-#include "app/GameState.h"
+#include "rules/CellValues.h"
 
 namespace quellmar {
 
-// The 14 x 14 play cells start at this pixel; every cell is a 30 x 30 square.
+constexpr int kBoardSize = 14;  // play cells per row and per column
+static_assert(kBoardSize >= 6, "the starting pile and the hints need at least six rows");
+
+// The board is kept framed by blocked cells, so that a look one step outside the play cells
+// reads the frame: rows -1 ... kBoardSize, columns -1 ... kBoardSize + 3 (three more blocked
+// columns beyond the right frame).
+constexpr int kFramedRows = kBoardSize + 2;
+constexpr int kFramedColumns = kBoardSize + 5;
+
+// The waiting row: entry 0 a sentinel, 1 ... kBoardSize the row's cells, one overflow cell
+// for a pair started in the last cell.
+constexpr int kWaitingRowEntries = kBoardSize + 2;
+
+// A new Action or Strategy board starts with its lowest rows filled.
+constexpr int kStartingRows = 5;
+
+// The play cells start at this pixel; every cell is a 30 x 30 square.
 constexpr int kBoardLeft = 190;
 constexpr int kBoardTop = 30;
 constexpr int kCellSize = 30;
-constexpr int kBoardPixels = kBoardSize * kCellSize;  // 420, wide and high
+constexpr int kBoardPixels = kBoardSize * kCellSize;
 constexpr int kBoardRight = kBoardLeft + kBoardPixels;
 constexpr int kBoardBottom = kBoardTop + kBoardPixels;
+// A level starts with the board this far below its place, out of the hole, and rises into it.
+constexpr int kBoardDropStart = kBoardBottom;
+static_assert(kCellSize == 30 && kBoardPixels == 420,
+              "the game and board pictures have a 420-pixel hole of 30-pixel cells");
 
 // The resting pixel of a cell's top-left corner.
 constexpr int CellLeft(int column) { return kBoardLeft + kCellSize * column; }
@@ -22,19 +43,6 @@ constexpr int CellTop(int row) { return kBoardTop + kCellSize * row; }
 // pointer's cell always has.
 constexpr int ColumnAt(int x, int offset = 0) { return (x - kBoardLeft - offset) / kCellSize; }
 constexpr int RowAt(int y, int offset = 0) { return (y - kBoardTop - offset) / kCellSize; }
-
-// The kinds of cell value.
-constexpr int kLastGem = 6;
-constexpr int kGemColours = kLastGem + 1;
-constexpr int kFirstPlainSpecial = 16;  // 16 and 17 go off alone, taking nothing with them
-constexpr bool IsGem(int value) { return value >= 0 && value <= kLastGem; }
-constexpr bool IsGemOrStone(int value) { return value >= 0 && value <= kStone; }
-constexpr bool IsSpecial(int value) { return value >= kFirstRemover && value <= kLastSpecial; }
-constexpr bool IsPiece(int value) { return value >= 0 && value <= kLastSpecial; }
-constexpr bool IsColourRemover(int value) { return value >= kFirstRemover && value < kAreaBomb; }
-constexpr bool IsPlainSpecial(int value) {
-  return value >= kFirstPlainSpecial && value <= kLastSpecial;
-}
 
 // A cell's state beside its value: idle, marked this frame (the hovered group, or a special
 // waiting to be triggered), or one of the five frames of its removal, after the last of which

@@ -2,6 +2,18 @@
 #include "rules/BoardGeometry.h"
 
 namespace quellmar {
+namespace {
+
+// The bubbles reach to the right of the cell they point at, so the cells they may point at
+// stop short of the board's right edge by the bubble's width in cells; the warning's bubble
+// stands over the column it names, centred, so its column is kept off both edges.
+constexpr int kLastPointerColumn = kBoardSize - 3;
+constexpr int kLastIdleHintColumn = kBoardSize - 6;
+constexpr int kFirstWarningColumn = 2;
+constexpr int kLastWarningColumn = kBoardSize - 3;
+constexpr int kTopHintRow = 4;  // the bubble stands above the cell, inside the frame
+
+}  // namespace
 
 // The tutorial bubbles of level 1: a warning when a column nears the top, a pointer to a
 // group after three clicks that removed nothing, and an idle hint when nothing was scored.
@@ -23,16 +35,18 @@ void Game::UpdateHints() {
       }
     }
     if (found >= 0 && S.Cell(1, found) == kEmpty) {
-      int column = found < 2 ? 2 : (found > 11 ? 11 : found);
+      int column = found < kFirstWarningColumn
+                       ? kFirstWarningColumn
+                       : (found > kLastWarningColumn ? kLastWarningColumn : found);
       warning = HintBubble{2, CellLeft(column) - 94, 60};
     }
   }
 
-  // The topmost groupable cell of rows 13 ... 4, and in that row the leftmost, within the
-  // columns given.
+  // The topmost groupable cell from the bottom row up to row 4, and in that row the leftmost,
+  // within the columns given.
   auto findGroupable = [&](int lastColumn, int firstColumn, int& hintRow, int& hintCol) {
     bool any = false;
-    for (int row = 13; row >= 4; --row) {
+    for (int row = kBoardSize - 1; row >= kTopHintRow; --row) {
       for (int column = lastColumn; column >= firstColumn; --column) {
         if (!IsGroupableCell(row, column)) continue;
         hintRow = row;
@@ -44,7 +58,7 @@ void Game::UpdateHints() {
   };
 
   if (S.HintFirstMove && !S.HintFirstMoveShown && S.MissClicks >= 3) {
-    if (findGroupable(11, 1, S.HintRow, S.HintCol)) {
+    if (findGroupable(kLastPointerColumn, 1, S.HintRow, S.HintCol)) {
       S.HintFirstMoveShown = true;
       S.HintIdle = false;
     }
@@ -56,7 +70,7 @@ void Game::UpdateHints() {
 
   if (S.HintIdle && S.Score == 0) {
     int row = 0, column = 0;
-    bool any = findGroupable(8, 0, row, column);
+    bool any = findGroupable(kLastIdleHintColumn, 0, row, column);
     S.HintFirstMove = false;
     S.HintFirstMoveShown = false;
     if (any) {

@@ -27,7 +27,7 @@ void Game::StartLevel() {
 
   S.SuperBonusShown = false;
   S.GameOverPending = false;
-  S.BoardDropOffset = 450;
+  S.BoardDropOffset = kBoardDropStart;
   S.DropSettle = -1;
   S.GameOverLift = 0;
   S.FastDrop = false;
