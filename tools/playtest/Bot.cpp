@@ -15,9 +15,6 @@ constexpr int kTallestPenalty = 30;
 constexpr int kStepPenalty = 15;
 constexpr int kStoneWorth = 3;  // nothing but a bomb removes a stone
 
-bool IsGem(int value) { return value >= 0 && value <= 6; }
-bool IsColourRemover(int value) { return value >= kFirstRemover && value < kAreaBomb; }
-
 // What lies still: not falling, not sliding, not vanishing, and resting on something.
 bool Resting(const GameState& s, int row, int column) {
   return s.FallOffset[row][column] == 0 && s.SlideOffset[row][column] == 0 &&
