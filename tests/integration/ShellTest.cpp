@@ -6,11 +6,21 @@
 #include <sstream>
 #include <string>
 
+#include "display/ImageIds.h"
+#include "display/SheetSteps.h"
 #include "support/BmpFile.h"
 #include "support/GameFixture.h"
 
 namespace quellmar {
 namespace {
+
+// The loading bar grows by 2 for each picture read and each plane of a blending sheet taken
+// from one, so a load that runs to its end leaves it here.
+constexpr int FullLoadingProgress() {
+  int steps = kImageCount;
+  for (const SheetStep& step : kSheetSteps) steps += step.maskId == kNoMask ? 1 : 2;
+  return 2 * steps;
+}
 
 class ShellTest : public GameFixture {
  protected:
@@ -51,7 +61,7 @@ TEST_F(ShellTest, TheFirstPassShowsTheStartPictureThenLoadsEverythingBehindTheBa
   EXPECT_TRUE(platform.IsPlaying("Sound\\music1.wav")) << "the menu music plays from the start";
   EXPECT_EQ(s.ScreenId, LoadingScreen);
   EXPECT_FALSE(game->FrameTick());
-  EXPECT_EQ(s.LoadingProgress, 350) << "175 steps of 2";
+  EXPECT_EQ(s.LoadingProgress, FullLoadingProgress());
   EXPECT_EQ(s.ScreenId, StartScreen);
   EXPECT_TRUE(platform.TimerActive(6));
   // The bar, full: 200 pixels under the picture, from its own pixels.
@@ -122,7 +132,7 @@ TEST_F(ShellTest, ClosingWhileLoadingSavesNothingAndClosingLaterSaves) {
   platform.Post(plat::WM_CLOSE);
   game->FrameTick();  // the close arrives between two loading steps
   EXPECT_TRUE(s.QuitRequested);
-  EXPECT_LT(s.LoadingProgress, 350) << "the remaining loads are skipped";
+  EXPECT_LT(s.LoadingProgress, FullLoadingProgress()) << "the remaining loads are skipped";
   EXPECT_FALSE(platform.Files().Exists("Data\\GameState.txt"));
 
   RestartProcess();
@@ -354,7 +364,7 @@ TEST_F(ShellTest, SwitchingTheDisplayFormRebuildsItAndReloadsThePicturesButNotTh
   EXPECT_EQ(s.ScreenId, OptionsScreen);
   ASSERT_NE(game->Image(26), nullptr) << "reloaded at once";
   EXPECT_EQ(game->Image(26)->BitsPerPixel(), 16);
-  EXPECT_EQ(s.LoadingProgress, 350) << "no progress bar this time";
+  EXPECT_EQ(s.LoadingProgress, FullLoadingProgress()) << "no progress bar this time";
   EXPECT_EQ(platform.SoundCalls().size(), soundCalls) << "the sound bank is left alone";
   game->SwitchDisplayMode();
   EXPECT_TRUE(platform.WindowedForm());
