@@ -92,7 +92,7 @@ class Game : public plat::WindowHandler {
   void FillBoard();
   void GenerateWaitingRow();
   bool PlaceSpecial(int kind);
-  int DrawColour();
+  int RandomLevelColour();
 
   // --- Groups, removal and scoring (rules/Groups.cpp) ---
   int FloodFill(int row, int column);

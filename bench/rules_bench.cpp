@@ -25,7 +25,7 @@ struct BenchGame {
     game.ResetCellPositions();
     game.FillBoard();
     for (int r = 2; r < 14; ++r) {
-      for (int c = 0; c < 14; ++c) s.Cell(r, c) = game.DrawColour();
+      for (int c = 0; c < 14; ++c) s.Cell(r, c) = game.RandomLevelColour();
     }
     s.MouseX = 190 + 30 * 7 + 15;
     s.MouseY = 30 + 30 * 10 + 15;

@@ -27,9 +27,10 @@ void Game::ResetCellPositions() {
   }
 }
 
-// Draws until the colour is one of the list. Level files are checked when they are loaded;
-// a list without any usable colour still must not hang the game, so it gives colour 0.
-int Game::DrawColour() {
+// A random colour of the level's list: draws until the colour is one of the list. Level files
+// are checked when they are loaded; a list without any usable colour still must not hang the
+// game, so it gives colour 0.
+int Game::RandomLevelColour() {
   if (DistinctUsableColours(S.ColourList, S.ColourCount) == 0) return 0;
   int colour;
   do {
@@ -55,7 +56,7 @@ void Game::FillBoard() {
     return;
   }
   for (int row = kBoardSize - kStartingRows; row < kBoardSize; ++row) {
-    for (int column = 0; column < kBoardSize; ++column) S.Cell(row, column) = DrawColour();
+    for (int column = 0; column < kBoardSize; ++column) S.Cell(row, column) = RandomLevelColour();
   }
 }
 
@@ -70,7 +71,7 @@ void Game::GenerateWaitingRow() {
   int p = 0;
   int run = 0;
   do {
-    int c = DrawColour();
+    int c = RandomLevelColour();
     if (run >= 1 && run < maxRun && entry[p] == c) {
       ++p;
       entry[p] = c;

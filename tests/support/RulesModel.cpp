@@ -116,7 +116,7 @@ void RulesModel::StartEndPanel() {
 
 // --- Board and generation ---
 
-int RulesModel::DrawColour() {
+int RulesModel::RandomLevelColour() {
   if (UsableColours(S.ColourList, S.ColourCount) == 0) return 0;  // the game's guard
   for (;;) {
     int c = RandomBelow(7);
@@ -143,7 +143,7 @@ void RulesModel::FillBoard() {
     return;
   }
   for (int r = 9; r <= 13; ++r) {
-    for (int c = 0; c < N; ++c) At(S, r, c) = DrawColour();
+    for (int c = 0; c < N; ++c) At(S, r, c) = RandomLevelColour();
   }
 }
 
@@ -155,7 +155,7 @@ void RulesModel::GenerateWaitingRow() {
   if (UsableColours(S.ColourList, S.ColourCount) <= 1 && longest < 14) longest = 14;
   int p = 0, run = 0;
   do {
-    int c = DrawColour();
+    int c = RandomLevelColour();
     if (run >= 1 && run < longest && e[p] == c) {
       p = p + 1;
       e[p] = c;

@@ -36,7 +36,7 @@ class RulesModel {
   int RandomBelow(int n);
   static int TextToInt(const char* text);
 
-  int DrawColour();
+  int RandomLevelColour();
   void FillBoard();
   void GenerateWaitingRow();
   bool PlaceSpecial(int kind);
