@@ -173,6 +173,12 @@ class RosterFullPictureTest : public RosterFullQuestionTest {
     return pixels;
   }
 
+  static int PixelsApart(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int apart = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) apart += a[i] != b[i];
+    return apart;
+  }
+
   // The dialog's place on the frame, and the field in it that the name is written into.
   static constexpr int kLeft = 170, kTop = 140, kWidth = 300, kHeight = 200;
   static constexpr int kFieldLeft = 210, kFieldTop = 214, kFieldRight = 430, kFieldBottom = 246;
@@ -190,9 +196,9 @@ TEST_F(RosterFullPictureTest, TheQuestionNamesTheLastPlayerOfTheList) {
   for (int i = 1; i < kMaxPlayers; ++i) std::snprintf(s.Players[i].Name, kTextField, "ZED");
   const std::vector<uint32_t> allZed = DrawnDialog("ZED");
   for (int i = 1; i < kMaxPlayers; ++i) std::snprintf(s.Players[i].Name, kTextField, "ANN");
-  EXPECT_EQ(shown, allZed);
-  EXPECT_NE(DrawnDialog("ANN"), allZed) << "the name is drawn at all";
-  EXPECT_EQ(DrawnDialog("ZED"), allZed) << "only the fiftieth's name counts";
+  EXPECT_EQ(PixelsApart(shown, allZed), 0) << "the name shown is the fiftieth's";
+  EXPECT_GT(PixelsApart(DrawnDialog("ANN"), allZed), 0) << "the name is drawn at all";
+  EXPECT_EQ(PixelsApart(DrawnDialog("ZED"), allZed), 0) << "only the fiftieth's name counts";
 }
 
 // The question's own picture fills the dialog, and even eleven of the widest letters stay
