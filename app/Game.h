@@ -266,7 +266,11 @@ class Game : public plat::WindowHandler {
   void ReleaseNewGameDialog(int x, int y);
   void ReleaseQuitDialog(int x, int y);
   void KeyNewPlayerDialog(int8_t code);
+  void DrawRosterFullDialog();
+  void ReleaseRosterFullDialog(int x, int y);
+  void KeyRosterFullDialog(int8_t code);
   // screens/NameEntry.cpp
+  void ConfirmNewPlayerName();
   void EnterNameKey(int8_t code);
   void EnterNameCharacter(char16_t unit);
   void BlinkCaret();

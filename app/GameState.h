@@ -53,6 +53,7 @@ enum ScreenIdValue : int {
   GameOverScreen = 19,
   GameCompleteScreen = 20,
   ChooseLevelScreen = 21,
+  RosterFullDialog = 22,  // a new player would push the last one off the full list
 };
 
 // Sound slots.

@@ -1,15 +1,36 @@
-// The four dialogs over the darkened screen they were opened from: a new player's name,
-// deleting a player, abandoning the game and quitting. Each has its own picture and its own
-// Yes; No goes back to the game when the game lies below, or else to the screen below.
+// The dialogs over the darkened screen they were opened from: a new player's name, the
+// question a full list asks before it makes room for one, deleting a player, abandoning the
+// game and quitting. Each has its own picture and its own Yes; No goes back to the game when
+// the game lies below, or else to the screen below.
+#include <cstring>
+
 #include "app/Game.h"
 #include "screens/ButtonTable.h"
 
 namespace quellmar {
 
+namespace {
+
+// The name entry's picture holds the full list's question below its own dialog; the game
+// writes the name of the player who would go centred in the question's field, whose width
+// takes eleven of the widest letters.
+constexpr plat::Rect kRosterFullQuestion{0, 200, 300, 400};
+constexpr int kDroppedNameCentreX = 320;
+constexpr int kDroppedNameY = 219;
+
+}  // namespace
+
 void Game::DrawNewPlayerDialog() {
   DrawWarningPicture(NewPlayerWarningImage);
   DrawText(230, 225, V.NewPlayerName);
   DrawText(232 + TextWidth(V.NewPlayerName), 225, V.CaretText);
+}
+
+// The last player of the list is the one a new player pushes off.
+void Game::DrawRosterFullDialog() {
+  DrawImage(170, 140, NewPlayerWarningImage, 0, kRosterFullQuestion);
+  const char* dropped = V.Players[V.PlayerCount].Name;
+  DrawText(kDroppedNameCentreX - TextWidth(dropped) / 2, kDroppedNameY, dropped);
 }
 
 void Game::DrawRemovePlayerDialog() { DrawWarningPicture(RemovePlayerWarningImage); }
@@ -65,11 +86,22 @@ void Game::ReleasedOnNo() {
 }
 
 void Game::ReleaseNewPlayerDialog(int, int) {
-  if (ReleasedOnYes() && S.NewPlayerName[0] != '\0') {
+  if (ReleasedOnYes() && S.NewPlayerName[0] != '\0') ConfirmNewPlayerName();
+  ReleasedOnNo();
+}
+
+// Yes makes room: the new player comes first and the last one goes. No, by the pointer or
+// Escape, adds nobody and goes back to the list.
+void Game::ReleaseRosterFullDialog(int, int) {
+  if (ReleasedOnYes()) {
     AddPlayer(S.NewPlayerName);
     PopScreen();
   }
   ReleasedOnNo();
+}
+
+void Game::KeyRosterFullDialog(int8_t code) {
+  if (code == plat::VK_ESCAPE) PopScreen();
 }
 
 void Game::ReleaseRemovePlayerDialog(int, int) {

@@ -18,14 +18,25 @@ void HideCaretWhenFull(GameState& s) {
 
 }  // namespace
 
+// A confirmed name joins the list at once while there is room. On a full list it would push
+// the last player off with all of their progress, so the question comes first, in place of
+// the name entry: its No goes back to the list.
+void Game::ConfirmNewPlayerName() {
+  if (S.PlayerCount >= kMaxPlayers) {
+    ReplaceScreen(RosterFullDialog);
+    return;
+  }
+  AddPlayer(S.NewPlayerName);
+  PopScreen();
+}
+
 // Typing a new player's name: Enter confirms, Backspace takes one back. Every other key,
 // the arrows and function keys among them, leaves the name alone; the name is made of the
 // characters typed.
 void Game::EnterNameKey(int8_t code) {
   const size_t length = std::strlen(S.NewPlayerName);
   if (code == plat::VK_RETURN && length > 0) {
-    AddPlayer(S.NewPlayerName);
-    PopScreen();
+    ConfirmNewPlayerName();
     return;
   }
   HideCaretWhenFull(S);

@@ -7,7 +7,7 @@ namespace quellmar {
 
 namespace {
 
-constexpr int kScreenCount = ChooseLevelScreen + 1;
+constexpr int kScreenCount = RosterFullDialog + 1;
 
 // The game screens: the board, its frame with the rank badge, the border buttons and the
 // numbers.
@@ -196,6 +196,12 @@ constexpr ScreenRow kScreens[kScreenCount] = {
      .press = &Game::PressLevelGrid,
      .release = &Game::ReleaseLevelGrid,
      .key = &Game::KeyLevelGrid},
+    [] {
+      ScreenRow row = Dialog(RosterFullDialog, false, &Game::DrawRosterFullDialog,
+                             &Game::ReleaseRosterFullDialog);
+      row.key = &Game::KeyRosterFullDialog;
+      return row;
+    }(),
 };
 
 constexpr bool RowsInIdOrder() {

@@ -1,9 +1,11 @@
 // The confirmation dialogs, 300 x 200, drawn at (170, 140) over the darkened screen:
 // "Images\Warnings\NewGame.jpg", "RemovePlayer.jpg", "Quit.jpg" and "NewPlayer.jpg" (with the
-// field that the typed name is written into at (60, 85) of the picture). Yes and No sit at
-// the same place in all four (x 51 and 188, y 152, 61 x 46), so one set of their images
-// serves every dialog: "YesL", "YesP", "NoL", "NoP", and the greyed "YesG" shown while the
-// new player has no name yet.
+// field that the typed name is written into at (60, 85) of the picture). "NewPlayer.jpg" is
+// 300 x 400: below the name entry it holds the question a full player list asks before a new
+// player pushes the last one off, with the field, 220 wide at (40, 74), that the game centres
+// that player's name in. Yes and No sit at the same place in all of them (x 51 and 188, y 152,
+// 61 x 46), so one set of their images serves every dialog: "YesL", "YesP", "NoL", "NoP", and
+// the greyed "YesG" shown while the new player has no name yet.
 
 #include <string>
 #include <vector>
@@ -28,25 +30,38 @@ constexpr Box kNo{188, 152, 61, 46};
 // What differs from one dialog to the next lies above the buttons.
 constexpr Box kMessageArea{0, 0, kWidth, 148};
 
+// Where the game writes a name into a dialog: none, the typed name from the field's left, or
+// the name of the player a full list would lose, centred.
+enum class NameField { None, Typed, Dropped };
+
 struct DialogText {
   const char* file;
   const char* title;
   std::vector<const char*> lines;
-  bool nameField;
+  NameField nameField;
 };
 
 const DialogText kDialogs[] = {
     {"Images\\Warnings\\NewGame.jpg",
      "New game",
      {"Leave this game and go back", "to the main menu?"},
-     false},
+     NameField::None},
     {"Images\\Warnings\\RemovePlayer.jpg",
      "Delete player",
      {"Delete the chosen player", "and all of their progress?"},
-     false},
-    {"Images\\Warnings\\Quit.jpg", "Quit", {"Do you really want", "to quit Quellmar?"}, false},
-    {"Images\\Warnings\\NewPlayer.jpg", "New player", {"Type your name:"}, true},
+     NameField::None},
+    {"Images\\Warnings\\Quit.jpg",
+     "Quit",
+     {"Do you really want", "to quit Quellmar?"},
+     NameField::None},
 };
+
+constexpr const char* kNameEntryFile = "Images\\Warnings\\NewPlayer.jpg";
+const DialogText kNameEntry{kNameEntryFile, "New player", {"Type your name:"}, NameField::Typed};
+const DialogText kRosterFull{kNameEntryFile,
+                             "Player list full",
+                             {"To make room, delete", "and all of their progress?"},
+                             NameField::Dropped};
 
 void DrawFrame(cairo_t* cr) {
   SetSource(cr, style::kNight);
@@ -64,15 +79,26 @@ void DrawFrame(cairo_t* cr) {
 
 void DrawMessage(cairo_t* cr, const DialogText& dialog) {
   DrawCaption(cr, kWidth / 2.0, 33, dialog.title, Align::Centre, 19.0);
-  const double top = dialog.nameField ? 68.0 : 82.0;
-  for (size_t i = 0; i < dialog.lines.size(); ++i) {
-    DrawBody(cr, kWidth / 2.0, top + 22.0 * i, dialog.lines[i], Align::Centre, 16.0);
-  }
-  if (dialog.nameField) {
-    // The game writes the name from x 60 at y 85, 22 pixels tall, up to eleven letters.
-    DrawWell(cr, Rect{50, 80, 220, 32}, 6.0);
-    DrawBody(cr, kWidth / 2.0, 136, "Eleven characters at most", Align::Centre, 12.0,
-             style::Font::SerifItalic);
+  switch (dialog.nameField) {
+    case NameField::None:
+      for (size_t i = 0; i < dialog.lines.size(); ++i) {
+        DrawBody(cr, kWidth / 2.0, 82.0 + 22.0 * i, dialog.lines[i], Align::Centre, 16.0);
+      }
+      break;
+    case NameField::Typed:
+      DrawBody(cr, kWidth / 2.0, 68.0, dialog.lines[0], Align::Centre, 16.0);
+      // The game writes the name from x 60 at y 85, 22 pixels tall, up to eleven letters.
+      DrawWell(cr, Rect{50, 80, 220, 32}, 6.0);
+      DrawBody(cr, kWidth / 2.0, 136, "Eleven characters at most", Align::Centre, 12.0,
+               style::Font::SerifItalic);
+      break;
+    case NameField::Dropped:
+      // The question runs on through the name, which the game writes centred at y 79: eleven
+      // of its widest letters take 196 pixels.
+      DrawBody(cr, kWidth / 2.0, 66.0, dialog.lines[0], Align::Centre, 16.0);
+      DrawWell(cr, Rect{40, 74, 220, 32}, 6.0);
+      DrawBody(cr, kWidth / 2.0, 128.0, dialog.lines[1], Align::Centre, 16.0);
+      break;
   }
 }
 
@@ -112,6 +138,18 @@ std::vector<ScreenButton> DialogButtons() {
   };
 }
 
+// One dialog with its buttons, on the shared frame.
+Picture ComposeDialog(const Picture& frame, const DialogText& dialog,
+                      const std::vector<ScreenButton>& buttons) {
+  Picture ground = frame;
+  {
+    Context context = ground.Draw();
+    DrawMessage(context.get(), dialog);
+  }
+  CheckChangeInside(frame, ground, kMessageArea, dialog.file);
+  return ComposeScreen(ground, buttons);
+}
+
 void WriteDialogs(Output& output) {
   Picture frame(kWidth, kHeight);
   {
@@ -120,14 +158,12 @@ void WriteDialogs(Output& output) {
   }
   const std::vector<ScreenButton> buttons = DialogButtons();
   for (const DialogText& dialog : kDialogs) {
-    Picture ground = frame;
-    {
-      Context context = ground.Draw();
-      DrawMessage(context.get(), dialog);
-    }
-    CheckChangeInside(frame, ground, kMessageArea, dialog.file);
-    output.Jpeg(dialog.file, ComposeScreen(ground, buttons));
+    output.Jpeg(dialog.file, ComposeDialog(frame, dialog, buttons));
   }
+  Picture nameEntry(kWidth, 2 * kHeight);
+  nameEntry.Replace(ComposeDialog(frame, kNameEntry, buttons), 0, 0);
+  nameEntry.Replace(ComposeDialog(frame, kRosterFull, buttons), 0, kHeight);
+  output.Jpeg(kNameEntryFile, nameEntry);
   WriteButtonImages(output, frame, buttons);
   Picture greyed = frame;
   {
