@@ -267,6 +267,7 @@ class Game : public plat::WindowHandler {
   void ReleaseQuitDialog(int x, int y);
   void KeyNewPlayerDialog(int8_t code);
   void DrawRosterFullDialog();
+  void PressRosterFullDialog(int x, int y);
   void ReleaseRosterFullDialog(int x, int y);
   void KeyRosterFullDialog(int8_t code);
   // screens/NameEntry.cpp

@@ -246,6 +246,7 @@ struct GameState {
   // The tick the start screen ended at, while the main menu still ignores the pointer's
   // button (the rest of the click that left it, a double click's second press); -1 after.
   int64_t StartScreenEndTick = -1;
+  uint32_t RosterQuestionTick = 0;  // when the full list's question opened
 
   // Pointer.
   int MouseX = 0;

@@ -147,7 +147,8 @@ void Game::OnGameKey(int virtualKey) {
       }
       break;
     case plat::VK_ESCAPE:
-      if (S.RankShowing) break;  // it closes the rank announcement instead
+      // It closes the rank announcement and answers No to the full list's question instead.
+      if (S.RankShowing || S.ScreenId == RosterFullDialog) break;
       OnActivateApp(false);
       P.MinimizeWindow();
       break;

@@ -18,6 +18,10 @@ constexpr plat::Rect kRosterFullQuestion{0, 200, 300, 400};
 constexpr int kDroppedNameCentreX = 320;
 constexpr int kDroppedNameY = 219;
 
+// The question's Yes stands where the name entry's Yes stood, so the second click of a double
+// click on that Yes would answer it: the question takes no press until a double click is over.
+constexpr uint32_t kQuestionQuietMs = 500;
+
 }  // namespace
 
 void Game::DrawNewPlayerDialog() {
@@ -90,10 +94,16 @@ void Game::ReleaseNewPlayerDialog(int, int) {
   ReleasedOnNo();
 }
 
-// Yes makes room: the new player comes first and the last one goes. No, by the pointer or
-// Escape, adds nobody and goes back to the list.
+void Game::PressRosterFullDialog(int x, int y) {
+  if (P.GetTickCount() - S.RosterQuestionTick < kQuestionQuietMs) return;
+  PressDialog(x, y);
+}
+
+// Yes, pressed and released on the question, makes room: the new player comes first and the
+// last one goes. No, by the pointer or Escape, adds nobody and goes back to the list.
 void Game::ReleaseRosterFullDialog(int, int) {
-  if (ReleasedOnYes()) {
+  const bool pressedOnYes = S.DialogButtonState[0] == 1;
+  if (ReleasedOnYes() && pressedOnYes) {
     AddPlayer(S.NewPlayerName);
     PopScreen();
   }

@@ -24,6 +24,7 @@ void HideCaretWhenFull(GameState& s) {
 void Game::ConfirmNewPlayerName() {
   if (S.PlayerCount >= kMaxPlayers) {
     ReplaceScreen(RosterFullDialog);
+    S.RosterQuestionTick = P.GetTickCount();
     return;
   }
   AddPlayer(S.NewPlayerName);

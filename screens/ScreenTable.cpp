@@ -199,6 +199,7 @@ constexpr ScreenRow kScreens[kScreenCount] = {
     [] {
       ScreenRow row = Dialog(RosterFullDialog, false, &Game::DrawRosterFullDialog,
                              &Game::ReleaseRosterFullDialog);
+      row.press = &Game::PressRosterFullDialog;
       row.key = &Game::KeyRosterFullDialog;
       return row;
     }(),

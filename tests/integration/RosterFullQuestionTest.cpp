@@ -55,6 +55,9 @@ class RosterFullQuestionTest : public GameFixture {
     Release(CenterX(button), CenterY(button));
   }
 
+  // The player reads the question before answering it: longer than a double click lasts.
+  void ReadTheQuestion() { RunFrames(60); }
+
   // Opens the name entry from the list and types the name; confirms it by Enter or by Yes.
   void TypeNewPlayer(const char* name, bool byEnter) {
     ClickButton(NewPlayerButton);
@@ -114,6 +117,7 @@ TEST_F(RosterFullQuestionTest, YesAddsTheNewPlayerFirstAndDropsTheFiftieth) {
   StartWithPlayers(kMaxPlayers);
   TypeNewPlayer("zara", true);
   ASSERT_EQ(s.ScreenId, RosterFullDialog);
+  ReadTheQuestion();
   ClickButton(YesButton);
   EXPECT_EQ(s.ScreenId, ChoosePlayerScreen);
   EXPECT_EQ(s.StackTop, 2);
@@ -139,11 +143,14 @@ TEST_F(RosterFullQuestionTest, NoOrEscapeLeavesTheListAndEveryFileAsTheyWere) {
     ASSERT_FALSE(before.empty());
     TypeNewPlayer("zara", false);
     ASSERT_EQ(s.ScreenId, RosterFullDialog);
+    ReadTheQuestion();
+    const int minimised = platform.MinimizeCount();
     if (byEscape) {
       Key(plat::VK_ESCAPE);
     } else {
       ClickButton(NoButton);
     }
+    EXPECT_EQ(platform.MinimizeCount(), minimised) << "the answer does not hide the game";
     EXPECT_EQ(s.ScreenId, ChoosePlayerScreen);
     EXPECT_EQ(s.StackTop, 2);
     EXPECT_EQ(s.PlayerCount, kMaxPlayers);
@@ -153,6 +160,29 @@ TEST_F(RosterFullQuestionTest, NoOrEscapeLeavesTheListAndEveryFileAsTheyWere) {
     EXPECT_EQ(s.RosterRow, 3);
     EXPECT_EQ(DataFiles(), before);
   }
+}
+
+// The question's Yes stands where the name entry's Yes stood: a double click there confirms
+// the name and must not also drop the fiftieth player. A click of its own, a moment later,
+// answers; a press begun elsewhere and released on Yes does not.
+TEST_F(RosterFullQuestionTest, OnlyAClickOfItsOwnAnswersYes) {
+  StartWithPlayers(kMaxPlayers);
+  TypeNewPlayer("zara", false);
+  ASSERT_EQ(s.ScreenId, RosterFullDialog);
+  RunFrame(30);
+  ClickButton(YesButton);  // the second click of the double click on the name entry's Yes
+  EXPECT_EQ(s.ScreenId, RosterFullDialog);
+  EXPECT_STREQ(s.Players[kMaxPlayers].Name, "LAST ONE");
+
+  ReadTheQuestion();
+  Press(CenterX(NoButton) - 80, CenterY(NoButton) - 60);
+  Release(CenterX(YesButton), CenterY(YesButton));
+  EXPECT_EQ(s.ScreenId, RosterFullDialog) << "a press begun off Yes";
+  EXPECT_STREQ(s.Players[kMaxPlayers].Name, "LAST ONE");
+
+  ClickButton(YesButton);
+  EXPECT_EQ(s.ScreenId, ChoosePlayerScreen);
+  EXPECT_STREQ(s.Players[1].Name, "ZARA");
 }
 
 class RosterFullPictureTest : public RosterFullQuestionTest {
