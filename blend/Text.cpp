@@ -25,6 +25,12 @@ bool HasGlyph(char c) {
 
 int Advance(int glyphWidth, bool tight) { return tight ? glyphWidth - 2 : glyphWidth + 2; }
 
+// The narrow 1 would leave a hole beside it at the panel's fixed pitch; centred in its cell it
+// keeps the digits evenly spaced.
+int DigitOffsetInCell(char digit, int glyphWidth) {
+  return digit == '1' ? (kNumberPitch - glyphWidth) / 2 : 0;
+}
+
 // A number written with format and right-aligned in a field of zeros of the given length; a
 // number longer than the field keeps all of its characters.
 struct PaddedNumber {
@@ -84,8 +90,8 @@ int32_t Game::TextWidth(const char* text) const {
   return width;
 }
 
-// Right to left from the last digit at x + 17, whatever the glyph widths; each digit shows
-// one column more than its width.
+// Right to left from the last digit's cell at x + 17, whatever the glyph widths; each digit
+// shows one column more than its width.
 void Game::DrawNumber(int value, int x, int y, int digits) {
   LockedBackBuffer screen(*this);
   if (!screen.Ready()) return;
@@ -101,7 +107,8 @@ void Game::DrawNumber(int value, int x, int y, int digits) {
                  .alphaY = font::GlyphTop(code),
                  .width = glyph.width + 1,
                  .height = font::kRowHeight,
-                 .screenX = x + kNumberPitch * (k - number.length + 1),
+                 .screenX = x + kNumberPitch * (k - number.length + 1) +
+                            DigitOffsetInCell(number.text[k - 1], glyph.width),
                  .screenY = y,
                  .skipAlpha = blank,
                  .reference = reference});
