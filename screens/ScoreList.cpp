@@ -13,6 +13,9 @@ constexpr const char* kRankTitles[12] = {"",       "ARCHIMAGE", "MAGE",    "ENCH
                                          "KING",   "PRINCE",    "LORD",    "DUKE",
                                          "KNIGHT", "MERCHANT",  "CITIZEN", "PEASANT"};
 
+// A name starts 3 columns into its 195-column bar and ends 3 columns before the bar's end.
+constexpr int kNameCellWidth = 195 - 2 * 3;
+
 }  // namespace
 
 // One row's rank title, centred in its column with tight spacing, and its rank picture.
@@ -37,7 +40,7 @@ void Game::DrawScoreList(int table, bool results) {
     DrawImage(407, barY, ResultsLineImage, 0, plat::Rect{barX, 0, barX + 195, 23});
   };
   auto drawNameAndScore = [&](const char* name, const char* score, int textY) {
-    DrawText(212, textY, name);
+    DrawTextInCell(212, textY, name, kNameCellWidth);
     DrawText(600 - TextWidth(score), textY, score);
   };
   bool marked = false;
