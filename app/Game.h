@@ -329,6 +329,9 @@ class Game : public plat::WindowHandler {
   void DrawResultPicture(int imageId);   // an end panel's picture over the board
   void DrawWarningPicture(int imageId);  // a dialog's question
   void DrawText(int x, int y, const char* text);
+  // Text from x that covers fewer than cellWidth columns: with the normal gaps if it fits,
+  // else with the widest narrower gap down to the tight one, cut at the cell's edge at last.
+  void DrawTextInCell(int x, int y, const char* text, int cellWidth);
   int32_t TextWidth(const char* text) const;
   void DrawNumber(int value, int x, int y, int digits);
   void DrawNumberDash(int x, int y, int digits);  // the field of DrawNumber, with a dash
@@ -390,6 +393,10 @@ class Game : public plat::WindowHandler {
   std::unique_ptr<plat::Surface> ImageSurfaces[kImageCount];
   std::unique_ptr<plat::Surface> SplashImage;
   std::unique_ptr<plat::AudioStream> SoundBank[kSoundSlots];
+
+  // blend/Text.cpp: the glyphs of DrawText and DrawTextInCell, gap columns apart and cut at
+  // clipRight.
+  void DrawGlyphs(int x, int y, const char* text, int gap, int clipRight);
 };
 
 }  // namespace quellmar

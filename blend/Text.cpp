@@ -1,5 +1,6 @@
 // The bitmap font: proportional text, the zero-padded panel numbers and the large digits of
 // the super bonus. Characters without a glyph (outside 32 to 127) are left out.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -23,7 +24,30 @@ bool HasGlyph(char c) {
   return code >= font::kFirstCode && code <= font::kLastCode;
 }
 
-int Advance(int glyphWidth, bool tight) { return tight ? glyphWidth - 2 : glyphWidth + 2; }
+// The columns between neighbouring glyphs: two normally, two overlapping ones when tight.
+constexpr int kNormalGap = 2;
+constexpr int kTightGap = -2;
+
+int Gap(bool tight) { return tight ? kTightGap : kNormalGap; }
+
+int Advance(int glyphWidth, bool tight) { return glyphWidth + Gap(tight); }
+
+// The columns text covers with the given gap between its glyphs.
+int InkWidth(const char* text, int gap) {
+  int width = 0, glyphs = 0;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (!HasGlyph(*c)) continue;
+    width += font::Glyph(static_cast<unsigned char>(*c)).width;
+    ++glyphs;
+  }
+  return glyphs > 0 ? width + gap * (glyphs - 1) : 0;
+}
+
+// The narrow 1 would leave a hole beside it at the panel's fixed pitch; centred in its cell it
+// keeps the digits evenly spaced.
+int DigitOffsetInCell(char digit, int glyphWidth) {
+  return digit == '1' ? (kNumberPitch - glyphWidth) / 2 : 0;
+}
 
 // A number written with format and right-aligned in a field of zeros of the given length; a
 // number longer than the field keeps all of its characters.
@@ -46,6 +70,18 @@ PaddedNumber PadNumber(const char* format, int value, int fieldLength) {
 }  // namespace
 
 void Game::DrawText(int x, int y, const char* text) {
+  DrawGlyphs(x, y, text, Gap(S.TightSpacing), kFrameWidth);  // the frame clips it anyway
+}
+
+// Names must stay inside the row, bar or plate they are written on, whatever their letters.
+void Game::DrawTextInCell(int x, int y, const char* text, int cellWidth) {
+  int gap = kNormalGap;
+  while (gap > kTightGap && InkWidth(text, gap) > cellWidth) --gap;
+  DrawGlyphs(x, y, text, gap, x + cellWidth);
+}
+
+// Glyphs from x with gap columns between them; no column at or right of clipRight is drawn.
+void Game::DrawGlyphs(int x, int y, const char* text, int gap, int clipRight) {
   LockedBackBuffer screen(*this);
   if (!screen.Ready()) return;
   // On the game screen text mixes with the board as this frame drew it, so drawing it again
@@ -58,19 +94,21 @@ void Game::DrawText(int x, int y, const char* text) {
     if (!HasGlyph(*c)) continue;
     const int code = static_cast<unsigned char>(*c);
     const font::GlyphColumns& glyph = font::Glyph(code);
+    const int columns = std::min(glyph.width, clipRight - (x + pen));
+    if (columns <= 0) break;
     screen.Draw({.sheet = &S.Sheets[FontSheet],
                  .colourX = glyph.x,
                  .colourY = font::GlyphTop(code),
                  .alphaX = glyph.x,
                  .alphaY = font::GlyphTop(code),
-                 .width = glyph.width,
+                 .width = columns,
                  .height = font::kRowHeight,
                  .screenX = x + pen,
                  .screenY = y,
                  .skipAlpha = blank,
                  .reference = reference,
                  .backdrop = backdrop});
-    pen += Advance(glyph.width, S.TightSpacing);
+    pen += glyph.width + gap;
   }
 }
 
@@ -84,8 +122,8 @@ int32_t Game::TextWidth(const char* text) const {
   return width;
 }
 
-// Right to left from the last digit at x + 17, whatever the glyph widths; each digit shows
-// one column more than its width.
+// Right to left from the last digit's cell at x + 17, whatever the glyph widths; each digit
+// shows one column more than its width.
 void Game::DrawNumber(int value, int x, int y, int digits) {
   LockedBackBuffer screen(*this);
   if (!screen.Ready()) return;
@@ -101,7 +139,8 @@ void Game::DrawNumber(int value, int x, int y, int digits) {
                  .alphaY = font::GlyphTop(code),
                  .width = glyph.width + 1,
                  .height = font::kRowHeight,
-                 .screenX = x + kNumberPitch * (k - number.length + 1),
+                 .screenX = x + kNumberPitch * (k - number.length + 1) +
+                            DigitOffsetInCell(number.text[k - 1], glyph.width),
                  .screenY = y,
                  .skipAlpha = blank,
                  .reference = reference});

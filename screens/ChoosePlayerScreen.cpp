@@ -7,6 +7,9 @@ namespace quellmar {
 
 namespace {
 
+// A name starts 3 columns into its row's 183-column bar and ends 3 columns before its end.
+constexpr int kNameCellWidth = 183 - 2 * 3;
+
 // The last player cannot be deleted, so Delete player is not offered while only one is left:
 // it neither lights nor clicks nor acts.
 bool Offered(const GameState& s, int button) {
@@ -19,7 +22,7 @@ bool Offered(const GameState& s, int button) {
 void Game::DrawChoosePlayerScreen() {
   DrawImage(229, 32 * V.RosterRow + 90, PlayerHighlightImage, 0, plat::Rect{0, 0, 183, 26});
   for (int i = V.RosterTop; i <= V.RosterTop + 6 && i <= V.PlayerCount; ++i) {
-    if (i >= 1) DrawText(232, 32 * (i - V.RosterTop) + 91, V.Players[i].Name);
+    if (i >= 1) DrawTextInCell(232, 32 * (i - V.RosterTop) + 91, V.Players[i].Name, kNameCellWidth);
   }
   DrawBombIcon(190, 32 * V.RosterRow + 87, 1);
 }

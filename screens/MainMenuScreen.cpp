@@ -6,7 +6,14 @@
 
 namespace quellmar {
 
-void Game::DrawMainMenu() { DrawText(283, 20, V.CurrentPlayerName); }
+namespace {
+
+// The name plate's well spans 206 columns from x 276; the name keeps 7 columns from each side.
+constexpr int kNameCellWidth = 206 - 2 * 7;
+
+}  // namespace
+
+void Game::DrawMainMenu() { DrawTextInCell(283, 20, V.CurrentPlayerName, kNameCellWidth); }
 
 void Game::MainMenuFrameInputs(HeldFrameInputs& inputs) const {
   static_assert(sizeof V.MenuButtonState <= sizeof inputs.Values);

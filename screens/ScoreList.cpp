@@ -13,6 +13,9 @@ constexpr const char* kRankTitles[12] = {"",       "ARCHIMAGE", "MAGE",    "ENCH
                                          "KING",   "PRINCE",    "LORD",    "DUKE",
                                          "KNIGHT", "MERCHANT",  "CITIZEN", "PEASANT"};
 
+// A name starts 3 columns into its 195-column bar and ends 3 columns before the bar's end.
+constexpr int kNameCellWidth = 195 - 2 * 3;
+
 }  // namespace
 
 // One row's rank title, centred in its column with tight spacing, and its rank picture.
@@ -24,9 +27,9 @@ void Game::DrawScoreRank(int score, int textY, bool withPicture) {
   if (withPicture) DrawImage(153, textY - 1, ScoreRankImage(rank), 0, plat::Rect{0, 0, 55, 23});
 }
 
-// The ten rows of a score table. On the top-scores screen only entries with a score; on the
-// results screens every row's rank, the first row of this game highlighted, and this game as
-// an eleventh row when it did not enter the table.
+// The ten rows of a score table; a row without a score stays empty in every table. On the
+// results screens the first row of this game is highlighted, and this game shows as an
+// eleventh row when it did not enter the table.
 void Game::DrawScoreList(int table, bool results) {
   char scoreText[16];
   std::snprintf(scoreText, sizeof scoreText, "%d", V.Score);
@@ -37,31 +40,25 @@ void Game::DrawScoreList(int table, bool results) {
     DrawImage(407, barY, ResultsLineImage, 0, plat::Rect{barX, 0, barX + 195, 23});
   };
   auto drawNameAndScore = [&](const char* name, const char* score, int textY) {
-    DrawText(212, textY, name);
+    DrawTextInCell(212, textY, name, kNameCellWidth);
     DrawText(600 - TextWidth(score), textY, score);
   };
   bool marked = false;
   for (int e = 1; e <= kScoreEntries; ++e) {
     const ScoreEntry& entry = V.ScoreTables[table].Entries[e];
+    if (std::strcmp(entry.Score, "0") == 0) continue;
     const int textY = 25 * (e - 1) + 134;
-    const bool empty = std::strcmp(entry.Score, "0") == 0;
     const int score = TextToInt(entry.Score);
-    if (!results) {
-      if (empty) continue;
-      DrawScoreRank(score, textY);
-      drawNameAndScore(entry.Name, entry.Score, textY);
-      continue;
-    }
     DrawScoreRank(score, textY);
-    if (!marked && std::strcmp(entry.Name, V.CurrentPlayerName) == 0 &&
-        std::strcmp(entry.Score, scoreText) == 0) {
-      marked = true;
-      drawBar(textY - 1);
-    }
-    if (!empty) {
+    if (results) {
+      if (!marked && std::strcmp(entry.Name, V.CurrentPlayerName) == 0 &&
+          std::strcmp(entry.Score, scoreText) == 0) {
+        marked = true;
+        drawBar(textY - 1);
+      }
       DrawScoreRank(score, textY, false);  // the title again, over the bar
-      drawNameAndScore(entry.Name, entry.Score, textY);
     }
+    drawNameAndScore(entry.Name, entry.Score, textY);
   }
   if (results && !marked) {
     drawBar(391);
