@@ -3,6 +3,7 @@
 // once a frame, in the overlay's update step; the frame then shows the screen they lead to.
 #include "app/Game.h"
 #include "app/GameTimers.h"
+#include "rules/BoardGeometry.h"
 
 namespace quellmar {
 
@@ -12,8 +13,8 @@ void Game::UpdateLevelUpPanel() {
   if (S.EndPanelStage == 1) {
     S.EndPanelStage = 2;
   } else if (S.EndPanelStage == 2) {
-    if (S.BoardDropOffset < 450) {
-      if (S.GameMode == kPuzzle) S.BoardDropOffset = 450;
+    if (S.BoardDropOffset < kBoardDropStart) {
+      if (S.GameMode == kPuzzle) S.BoardDropOffset = kBoardDropStart;
       S.BoardDropOffset =
           static_cast<int>(static_cast<float>(S.BoardDropOffset) + 15.0f * S.Limiter.StepFactor);
       S.PanelClockStart = now;
