@@ -71,9 +71,18 @@ void Display::CreateWindow(bool windowed, const WindowPlace* remembered) {
     normalPlace_ = *remembered;
     normalPlace_.maximised = false;
   } else {
-    SDL_GetWindowPosition(window_, &normalPlace_.x, &normalPlace_.y);
-    SDL_GetWindowSize(window_, &normalPlace_.width, &normalPlace_.height);
+    // Not framed yet: SDL still gives the place asked for, where the frame will go.
+    normalPlace_ = MeasuredPlace(WindowDecoration{});
   }
+}
+
+WindowPlace Display::MeasuredPlace(const WindowDecoration& decoration) const {
+  WindowPlace place;
+  SDL_GetWindowPosition(window_, &place.x, &place.y);
+  SDL_GetWindowSize(window_, &place.width, &place.height);
+  place.x -= decoration.left;
+  place.y -= decoration.top;
+  return place;
 }
 
 void Display::NoteWindowChange() {
@@ -82,8 +91,14 @@ void Display::NoteWindowChange() {
   if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) {
     return;
   }
-  SDL_GetWindowPosition(window_, &normalPlace_.x, &normalPlace_.y);
-  SDL_GetWindowSize(window_, &normalPlace_.width, &normalPlace_.height);
+  // Without a window manager, or on a video driver that knows of none, there is none.
+  WindowDecoration decoration;
+  if (SDL_GetWindowBordersSize(window_, &decoration.top, &decoration.left, &decoration.bottom,
+                               &decoration.right) != 0) {
+    decoration = WindowDecoration{};
+  }
+  decoration_ = decoration;
+  normalPlace_ = MeasuredPlace(decoration);
 }
 
 WindowPlace Display::Place() const {

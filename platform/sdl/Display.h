@@ -120,6 +120,9 @@ class Display {
   // Where the window is, to open there next time: its size and place when not maximised,
   // and whether it is maximised.
   WindowPlace Place() const;
+  // The decoration last seen around a game window framed by a window manager in this run
+  // (none before), to fit the next window's place to the desktop.
+  WindowDecoration Decoration() const { return decoration_; }
   // True once after each new window: the game takes no messages while it builds the
   // display anew, so what waits at its first look arrived meanwhile.
   bool TakeNewWindow() { return std::exchange(newWindow_, false); }
@@ -156,11 +159,16 @@ class Display {
  private:
   // Sends the given part of the primary's frame to the screen.
   bool Present(const Rect& changed);
+  // The window's outer place and client size now. SDL gives the client area's place, while
+  // a window manager puts a new window's frame where it was asked to: the decoration comes
+  // off, so that the place opens again where it is now.
+  WindowPlace MeasuredPlace(const WindowDecoration& decoration) const;
 
   SDL_Window* window_ = nullptr;
   FrameScaler scaler_;
   // The window's size and place when last seen neither maximised nor minimised.
   WindowPlace normalPlace_;
+  WindowDecoration decoration_;
   // The window has to be drawn anew, bars and all: first frame, new size, lost picture.
   bool redraw_ = true;
   Uint64 lastPresentMs_ = 0;

@@ -98,10 +98,11 @@ void SdlPlatform::Take(const SDL_Event& event) {
 void SdlPlatform::CreateGameWindow(bool windowed) {
   WindowPlace remembered;
   const std::vector<SDL_Rect> desktops = UsableDesktops();
+  const WindowDecoration decoration = display_.Decoration();
   const SDL_Rect* desktop = windowed && ReadWindowPlace(files_, remembered)
-                                ? DesktopUnder(remembered, desktops)
+                                ? DesktopUnder(remembered, decoration, desktops)
                                 : nullptr;
-  if (desktop != nullptr) remembered = FitToDesktop(remembered, *desktop);
+  if (desktop != nullptr) remembered = FitToDesktop(remembered, decoration, *desktop);
   display_.CreateWindow(windowed, desktop != nullptr ? &remembered : nullptr);
   if (display_.Window() != nullptr) SetWindowIcon(display_.Window(), files_);
 }
