@@ -66,6 +66,7 @@ void Display::CreateWindow(bool windowed, const WindowPlace* remembered) {
     desktop_ = SDL_Rect{0, 0, kFrameWidth, kFrameHeight};
   }
   normalPlace_ = WindowPlace{};
+  fittedFor_ = decoration_;
   if (remembered != nullptr && remembered->maximised) {
     // Where the window comes back to when the player restores it.
     normalPlace_ = *remembered;
@@ -85,11 +86,11 @@ WindowPlace Display::MeasuredPlace(const WindowDecoration& decoration) const {
   return place;
 }
 
-void Display::NoteWindowChange() {
-  if (!Windowed()) return;
+bool Display::NoteWindowChange() {
+  if (!Windowed()) return false;
   const Uint32 flags = SDL_GetWindowFlags(window_);
   if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) {
-    return;
+    return false;
   }
   // Without a window manager, or on a video driver that knows of none, there is none.
   WindowDecoration decoration;
@@ -99,6 +100,20 @@ void Display::NoteWindowChange() {
   }
   decoration_ = decoration;
   normalPlace_ = MeasuredPlace(decoration);
+  const bool reframed = decoration.top != fittedFor_.top || decoration.left != fittedFor_.left ||
+                        decoration.bottom != fittedFor_.bottom ||
+                        decoration.right != fittedFor_.right;
+  fittedFor_ = decoration;
+  return reframed;
+}
+
+void Display::MoveWindow(const WindowPlace& place) {
+  if (!Windowed()) return;
+  SDL_SetWindowSize(window_, place.width, place.height);
+  // SDL places the client area, and takes off the decoration it knows of.
+  SDL_SetWindowPosition(window_, place.x + decoration_.left, place.y + decoration_.top);
+  normalPlace_ = place;
+  normalPlace_.maximised = false;
 }
 
 WindowPlace Display::Place() const {

@@ -115,8 +115,11 @@ class Display {
   SDL_Window* Window() const { return window_; }
   bool Windowed() const { return window_ != nullptr && windowed_; }
   // Follows the window's moves and size changes, to remember where it was when not
-  // maximised.
-  void NoteWindowChange();
+  // maximised. True when the window is seen framed otherwise than its place was fitted to
+  // the desktop for, as the window manager's frame is not known before it is first shown.
+  bool NoteWindowChange();
+  // Gives the window the place and size, as the window manager has framed it.
+  void MoveWindow(const WindowPlace& place);
   // Where the window is, to open there next time: its size and place when not maximised,
   // and whether it is maximised.
   WindowPlace Place() const;
@@ -169,6 +172,8 @@ class Display {
   // The window's size and place when last seen neither maximised nor minimised.
   WindowPlace normalPlace_;
   WindowDecoration decoration_;
+  // The decoration the window's place was last fitted to the desktop for.
+  WindowDecoration fittedFor_;
   // The window has to be drawn anew, bars and all: first frame, new size, lost picture.
   bool redraw_ = true;
   Uint64 lastPresentMs_ = 0;

@@ -99,6 +99,14 @@ WindowPlace FitToDesktop(const WindowPlace& place, const WindowDecoration& decor
   return fitted;
 }
 
+std::optional<WindowPlace> FittedToItsDesktop(const WindowPlace& place,
+                                              const WindowDecoration& decoration,
+                                              const std::vector<SDL_Rect>& desktops) {
+  const SDL_Rect* desktop = DesktopUnder(place, decoration, desktops);
+  if (desktop == nullptr) return std::nullopt;
+  return FitToDesktop(place, decoration, *desktop);
+}
+
 std::vector<SDL_Rect> UsableDesktops() {
   std::vector<SDL_Rect> desktops;
   const int count = SDL_GetNumVideoDisplays();

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/Files.h"
@@ -65,6 +66,12 @@ const SDL_Rect* DesktopUnder(const WindowPlace& place, const WindowDecoration& d
 // 640 x 480 unless `usable` itself has no room for it.
 WindowPlace FitToDesktop(const WindowPlace& place, const WindowDecoration& decoration,
                          const SDL_Rect& usable);
+
+// The place fitted to the usable area of the desktop it lies on (DesktopUnder,
+// FitToDesktop); none when it lies on none.
+std::optional<WindowPlace> FittedToItsDesktop(const WindowPlace& place,
+                                              const WindowDecoration& decoration,
+                                              const std::vector<SDL_Rect>& desktops);
 
 // The usable areas of all displays.
 std::vector<SDL_Rect> UsableDesktops();
