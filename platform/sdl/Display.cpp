@@ -78,12 +78,10 @@ void Display::CreateWindow(bool windowed, const WindowPlace* remembered) {
 }
 
 WindowPlace Display::MeasuredPlace(const WindowDecoration& decoration) const {
-  WindowPlace place;
-  SDL_GetWindowPosition(window_, &place.x, &place.y);
-  SDL_GetWindowSize(window_, &place.width, &place.height);
-  place.x -= decoration.left;
-  place.y -= decoration.top;
-  return place;
+  SDL_Rect client;
+  SDL_GetWindowPosition(window_, &client.x, &client.y);
+  SDL_GetWindowSize(window_, &client.w, &client.h);
+  return PlaceAround(client, decoration);
 }
 
 bool Display::NoteWindowChange() {
@@ -109,9 +107,10 @@ bool Display::NoteWindowChange() {
 
 void Display::MoveWindow(const WindowPlace& place) {
   if (!Windowed()) return;
-  SDL_SetWindowSize(window_, place.width, place.height);
   // SDL places the client area, and takes off the decoration it knows of.
-  SDL_SetWindowPosition(window_, place.x + decoration_.left, place.y + decoration_.top);
+  const SDL_Rect client = ClientArea(place, decoration_);
+  SDL_SetWindowSize(window_, client.w, client.h);
+  SDL_SetWindowPosition(window_, client.x, client.y);
   normalPlace_ = place;
   normalPlace_.maximised = false;
 }

@@ -65,6 +65,15 @@ SDL_Rect OuterRect(const WindowPlace& place, const WindowDecoration& decoration)
                   place.height + decoration.top + decoration.bottom};
 }
 
+WindowPlace PlaceAround(const SDL_Rect& client, const WindowDecoration& decoration) {
+  return WindowPlace{client.x - decoration.left, client.y - decoration.top, client.w, client.h,
+                     false};
+}
+
+SDL_Rect ClientArea(const WindowPlace& place, const WindowDecoration& decoration) {
+  return SDL_Rect{place.x + decoration.left, place.y + decoration.top, place.width, place.height};
+}
+
 const SDL_Rect* DesktopUnder(const WindowPlace& place, const WindowDecoration& decoration,
                              const std::vector<SDL_Rect>& desktops) {
   const SDL_Rect outer = OuterRect(place, decoration);

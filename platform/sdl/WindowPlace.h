@@ -44,6 +44,10 @@ struct WindowDecoration {
 
 // The whole window on the desktop: the client area's size and the decoration around it.
 SDL_Rect OuterRect(const WindowPlace& place, const WindowDecoration& decoration);
+// The place of a window whose client area lies at `client` on the desktop, and the other
+// way round.
+WindowPlace PlaceAround(const SDL_Rect& client, const WindowDecoration& decoration);
+SDL_Rect ClientArea(const WindowPlace& place, const WindowDecoration& decoration);
 
 // The remembered place, false when the file is missing or any line is not a number in
 // range.
