@@ -66,24 +66,53 @@ void Display::CreateWindow(bool windowed, const WindowPlace* remembered) {
     desktop_ = SDL_Rect{0, 0, kFrameWidth, kFrameHeight};
   }
   normalPlace_ = WindowPlace{};
+  fittedFor_ = decoration_;
   if (remembered != nullptr && remembered->maximised) {
     // Where the window comes back to when the player restores it.
     normalPlace_ = *remembered;
     normalPlace_.maximised = false;
   } else {
-    SDL_GetWindowPosition(window_, &normalPlace_.x, &normalPlace_.y);
-    SDL_GetWindowSize(window_, &normalPlace_.width, &normalPlace_.height);
+    // Not framed yet: SDL still gives the place asked for, where the frame will go.
+    normalPlace_ = MeasuredPlace(WindowDecoration{});
   }
 }
 
-void Display::NoteWindowChange() {
-  if (!Windowed()) return;
+WindowPlace Display::MeasuredPlace(const WindowDecoration& decoration) const {
+  SDL_Rect client;
+  SDL_GetWindowPosition(window_, &client.x, &client.y);
+  SDL_GetWindowSize(window_, &client.w, &client.h);
+  return PlaceAround(client, decoration);
+}
+
+bool Display::NoteWindowChange() {
+  if (!Windowed()) return false;
   const Uint32 flags = SDL_GetWindowFlags(window_);
   if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) {
-    return;
+    return false;
   }
-  SDL_GetWindowPosition(window_, &normalPlace_.x, &normalPlace_.y);
-  SDL_GetWindowSize(window_, &normalPlace_.width, &normalPlace_.height);
+  // Without a window manager, or on a video driver that knows of none, there is none.
+  WindowDecoration decoration;
+  if (SDL_GetWindowBordersSize(window_, &decoration.top, &decoration.left, &decoration.bottom,
+                               &decoration.right) != 0) {
+    decoration = WindowDecoration{};
+  }
+  decoration_ = decoration;
+  normalPlace_ = MeasuredPlace(decoration);
+  const bool reframed = decoration.top != fittedFor_.top || decoration.left != fittedFor_.left ||
+                        decoration.bottom != fittedFor_.bottom ||
+                        decoration.right != fittedFor_.right;
+  fittedFor_ = decoration;
+  return reframed;
+}
+
+void Display::MoveWindow(const WindowPlace& place) {
+  if (!Windowed()) return;
+  // SDL places the client area, and takes off the decoration it knows of.
+  const SDL_Rect client = ClientArea(place, decoration_);
+  SDL_SetWindowSize(window_, client.w, client.h);
+  SDL_SetWindowPosition(window_, client.x, client.y);
+  normalPlace_ = place;
+  normalPlace_.maximised = false;
 }
 
 WindowPlace Display::Place() const {

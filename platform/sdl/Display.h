@@ -115,11 +115,17 @@ class Display {
   SDL_Window* Window() const { return window_; }
   bool Windowed() const { return window_ != nullptr && windowed_; }
   // Follows the window's moves and size changes, to remember where it was when not
-  // maximised.
-  void NoteWindowChange();
+  // maximised. True when the window is seen framed otherwise than its place was fitted to
+  // the desktop for, as the window manager's frame is not known before it is first shown.
+  bool NoteWindowChange();
+  // Gives the window the place and size, as the window manager has framed it.
+  void MoveWindow(const WindowPlace& place);
   // Where the window is, to open there next time: its size and place when not maximised,
   // and whether it is maximised.
   WindowPlace Place() const;
+  // The decoration last seen around a game window framed by a window manager in this run
+  // (none before), to fit the next window's place to the desktop.
+  WindowDecoration Decoration() const { return decoration_; }
   // True once after each new window: the game takes no messages while it builds the
   // display anew, so what waits at its first look arrived meanwhile.
   bool TakeNewWindow() { return std::exchange(newWindow_, false); }
@@ -156,11 +162,18 @@ class Display {
  private:
   // Sends the given part of the primary's frame to the screen.
   bool Present(const Rect& changed);
+  // The window's outer place and client size now. SDL gives the client area's place, while
+  // a window manager puts a new window's frame where it was asked to: the decoration comes
+  // off, so that the place opens again where it is now.
+  WindowPlace MeasuredPlace(const WindowDecoration& decoration) const;
 
   SDL_Window* window_ = nullptr;
   FrameScaler scaler_;
   // The window's size and place when last seen neither maximised nor minimised.
   WindowPlace normalPlace_;
+  WindowDecoration decoration_;
+  // The decoration the window's place was last fitted to the desktop for.
+  WindowDecoration fittedFor_;
   // The window has to be drawn anew, bars and all: first frame, new size, lost picture.
   bool redraw_ = true;
   Uint64 lastPresentMs_ = 0;

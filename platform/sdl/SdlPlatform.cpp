@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -91,19 +92,31 @@ void SdlPlatform::Take(const SDL_Event& event) {
   }
   if (change == SDL_WINDOWEVENT_MOVED || change == SDL_WINDOWEVENT_SIZE_CHANGED ||
       change == SDL_WINDOWEVENT_RESTORED) {
-    display_.NoteWindowChange();
+    // A place fitted before the window manager's frame was known may leave that frame
+    // hanging off the desktop.
+    if (display_.NoteWindowChange()) FitWindowToItsDesktop();
   }
 }
 
 void SdlPlatform::CreateGameWindow(bool windowed) {
   WindowPlace remembered;
-  const std::vector<SDL_Rect> desktops = UsableDesktops();
-  const SDL_Rect* desktop = windowed && ReadWindowPlace(files_, remembered)
-                                ? DesktopUnder(remembered, desktops)
-                                : nullptr;
-  if (desktop != nullptr) remembered = FitToDesktop(remembered, *desktop);
-  display_.CreateWindow(windowed, desktop != nullptr ? &remembered : nullptr);
+  std::optional<WindowPlace> place;
+  if (windowed && ReadWindowPlace(files_, remembered)) {
+    place = FittedToItsDesktop(remembered, display_.Decoration(), UsableDesktops());
+  }
+  display_.CreateWindow(windowed, place ? &*place : nullptr);
   if (display_.Window() != nullptr) SetWindowIcon(display_.Window(), files_);
+}
+
+void SdlPlatform::FitWindowToItsDesktop() {
+  const WindowPlace place = display_.Place();
+  if (place.maximised) return;
+  const std::optional<WindowPlace> fitted =
+      FittedToItsDesktop(place, display_.Decoration(), UsableDesktops());
+  if (fitted && (fitted->x != place.x || fitted->y != place.y || fitted->width != place.width ||
+                 fitted->height != place.height)) {
+    display_.MoveWindow(*fitted);
+  }
 }
 
 bool SdlPlatform::KeepWindowPlace() {

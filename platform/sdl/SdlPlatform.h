@@ -87,6 +87,9 @@ class SdlPlatform : public Platform {
   void Take(const SDL_Event& event);
   // Moves SDL's pending events into the queue and shows a changed frame.
   void Pump();
+  // Moves the window, unless maximised, wholly onto the usable area of its desktop, its
+  // frame included.
+  void FitWindowToItsDesktop();
 
   Session session_;
   WindowHandler* handler_ = nullptr;

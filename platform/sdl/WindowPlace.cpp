@@ -60,29 +60,60 @@ bool WriteWindowPlace(const FileSystem& files, const WindowPlace& place) {
   return writer.Commit();
 }
 
-const SDL_Rect* DesktopUnder(const WindowPlace& place, const std::vector<SDL_Rect>& desktops) {
-  const SDL_Rect grip{place.x, place.y, place.width, kReachableHeight};
+SDL_Rect OuterRect(const WindowPlace& place, const WindowDecoration& decoration) {
+  return SDL_Rect{place.x, place.y, place.width + decoration.left + decoration.right,
+                  place.height + decoration.top + decoration.bottom};
+}
+
+WindowPlace PlaceAround(const SDL_Rect& client, const WindowDecoration& decoration) {
+  return WindowPlace{client.x - decoration.left, client.y - decoration.top, client.w, client.h,
+                     false};
+}
+
+SDL_Rect ClientArea(const WindowPlace& place, const WindowDecoration& decoration) {
+  return SDL_Rect{place.x + decoration.left, place.y + decoration.top, place.width, place.height};
+}
+
+const SDL_Rect* DesktopUnder(const WindowPlace& place, const WindowDecoration& decoration,
+                             const std::vector<SDL_Rect>& desktops) {
+  const SDL_Rect outer = OuterRect(place, decoration);
+  const SDL_Rect grip{outer.x, outer.y, outer.w, kReachableHeight};
   for (const SDL_Rect& desktop : desktops) {
     SDL_Rect shared;
     if (SDL_IntersectRect(&grip, &desktop, &shared) == SDL_TRUE &&
-        shared.w >= std::min(kReachableWidth, place.width) && shared.h >= kReachableHeight) {
+        shared.w >= std::min(kReachableWidth, outer.w) && shared.h >= kReachableHeight) {
       return &desktop;
     }
   }
   return nullptr;
 }
 
-bool LiesOnADesktop(const WindowPlace& place, const std::vector<SDL_Rect>& desktops) {
-  return DesktopUnder(place, desktops) != nullptr;
+bool LiesOnADesktop(const WindowPlace& place, const WindowDecoration& decoration,
+                    const std::vector<SDL_Rect>& desktops) {
+  return DesktopUnder(place, decoration, desktops) != nullptr;
 }
 
-WindowPlace FitToDesktop(const WindowPlace& place, const SDL_Rect& usable) {
+WindowPlace FitToDesktop(const WindowPlace& place, const WindowDecoration& decoration,
+                         const SDL_Rect& usable) {
+  // The room the client area has once the decoration is on the desktop too.
+  const int roomWidth = std::max(usable.w - decoration.left - decoration.right, 1);
+  const int roomHeight = std::max(usable.h - decoration.top - decoration.bottom, 1);
   WindowPlace fitted = place;
-  fitted.width = std::clamp(place.width, std::min(kPictureWidth, usable.w), usable.w);
-  fitted.height = std::clamp(place.height, std::min(kPictureHeight, usable.h), usable.h);
-  fitted.x = std::clamp(place.x, usable.x, usable.x + usable.w - fitted.width);
-  fitted.y = std::clamp(place.y, usable.y, usable.y + usable.h - fitted.height);
+  fitted.width = std::clamp(place.width, std::min(kPictureWidth, roomWidth), roomWidth);
+  fitted.height = std::clamp(place.height, std::min(kPictureHeight, roomHeight), roomHeight);
+  // Where even the decoration alone is larger than the desktop, its top-left stays on it.
+  const SDL_Rect outer = OuterRect(fitted, decoration);
+  fitted.x = std::clamp(place.x, usable.x, std::max(usable.x, usable.x + usable.w - outer.w));
+  fitted.y = std::clamp(place.y, usable.y, std::max(usable.y, usable.y + usable.h - outer.h));
   return fitted;
+}
+
+std::optional<WindowPlace> FittedToItsDesktop(const WindowPlace& place,
+                                              const WindowDecoration& decoration,
+                                              const std::vector<SDL_Rect>& desktops) {
+  const SDL_Rect* desktop = DesktopUnder(place, decoration, desktops);
+  if (desktop == nullptr) return std::nullopt;
+  return FitToDesktop(place, decoration, *desktop);
 }
 
 std::vector<SDL_Rect> UsableDesktops() {

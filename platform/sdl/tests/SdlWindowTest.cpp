@@ -246,9 +246,9 @@ TEST(WindowPlaceOnDesktopsTest, AWindowIsUsedWhereThePlayerCanReachItsTopEdge) {
       {"far to the right", {5000, 100, 800, 600, false}, false},
   };
   for (const DesktopPlaceCase& c : cases) {
-    EXPECT_EQ(plat::LiesOnADesktop(c.place, desktops), c.reachable) << c.name;
+    EXPECT_EQ(plat::LiesOnADesktop(c.place, {}, desktops), c.reachable) << c.name;
   }
-  EXPECT_FALSE(plat::LiesOnADesktop({0, 0, 640, 480, false}, {})) << "no display at all";
+  EXPECT_FALSE(plat::LiesOnADesktop({0, 0, 640, 480, false}, {}, {})) << "no display at all";
 }
 
 // --- Icon ------------------------------------------------------------------------------
