@@ -9,16 +9,6 @@ source "$(dirname "$0")/XvfbGame.bash" "$1"
 source "$(dirname "$0")/ScaledFrame.bash"
 close_window=$2
 
-# The game window (a new one after each switch) once it has the given size.
-wait_window_of_size() {  # "width height "
-  for _ in $(seq 80); do
-    for id in $(xdotool search --name '^Quellmar$' 2>/dev/null); do
-      [ "$(window_size "$id" 2>/dev/null)" = "$1" ] && window=$id && return 0
-    done
-    sleep 0.25
-  done
-  return 1
-}
 # Pressed on the keyboard, as a player does, with the keyboard's focus in the game window.
 alt_enter() {
   xdotool mousemove --window "$window" 10 10 windowfocus --sync "$window" key alt+Return

@@ -6,6 +6,17 @@ window_size() {  # window: "width height"
   xwininfo -id "$1" | sed -n 's/.*Width: \([0-9]*\).*/\1/p;s/.*Height: \([0-9]*\).*/\1/p' | tr '\n' ' '
 }
 
+# The game window (a new one after each switch) once it has the given size.
+wait_window_of_size() {  # "width height "
+  for _ in $(seq 80); do
+    for id in $(xdotool search --name '^Quellmar$' 2>/dev/null); do
+      [ "$(window_size "$id" 2>/dev/null)" = "$1" ] && window=$id && return 0
+    done
+    sleep 0.25
+  done
+  return 1
+}
+
 # The frame's rectangle in a window of the given size: "x y width height".
 frame_area() {  # width height
   local w=$1 h=$2 fw fh

@@ -10,14 +10,7 @@ source "$(dirname "$0")/XvfbGame.bash" "$1"
 source "$(dirname "$0")/ScaledFrame.bash"
 close_window=$2
 
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-trap 'kill $game_pid $wm_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 120); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.25
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "the window manager did not start"
+source "$(dirname "$0")/WindowManager.bash"
 
 maximised() { xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_VERT'; }
 # Larger than the 1280 x 960 default in both directions: what a maximised window gets here.
