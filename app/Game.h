@@ -214,6 +214,8 @@ class Game : public plat::WindowHandler {
   void DrawGameOverlay();
   void DrawGameFrame(int badgeRank, bool numbers);
   void DrawSuperBonus();
+  void DrawRankOkLight();
+  void DrawBoxOverGame();
   void DrawPlayTop();
   void PressGameScreen(int x, int y);
   void ReleaseGameScreen(int x, int y);

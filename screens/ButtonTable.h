@@ -81,8 +81,8 @@ constexpr ButtonRect kButtonTable[kButtonCount] = {
     {358, 292, 419, 338, NoLitImage, NoPressedImage, 61, 46},                      // No
     {78, 307, 225, 371, TopScoresLitImage, TopScoresPressedImage, 147, 64},   // options: Top scores
     {415, 307, 562, 371, CreditsLitImage, CreditsPressedImage, 147, 64},      // Credits
-    {244, 405, 391, 469, OptionsOkLitImage, OptionsOkPressedImage, 147, 64},  // OK
-    {244, 343, 391, 407, FullScreenLitImage, FullScreenPressedImage, 147,
+    {246, 405, 393, 469, OptionsOkLitImage, OptionsOkPressedImage, 147, 64},  // OK
+    {246, 343, 393, 407, FullScreenLitImage, FullScreenPressedImage, 147,
      64},                                                           // Full screen / Window mode
     {236, 434, 399, 464, BackLitImage, BackPressedImage, 163, 30},  // top scores: Back
     {108, 433, 275, 466, MainMenuLitImage, MainMenuPressedImage, 167, 33},    // results: Main menu

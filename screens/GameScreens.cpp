@@ -86,10 +86,7 @@ void Game::DrawGameFrame(int badgeRank, bool numbers) {
   if (badgeRank >= 1 && badgeRank <= 10) {
     DrawImage(17, 252, BadgeImage(badgeRank), 0, plat::Rect{0, 0, 156, 67});
   }
-  if (V.Lit.RankOk) {
-    DrawImage(kRankOkButton.left, kRankOkButton.top, RankOkLitImage + V.GameButtonState[3], 0,
-              plat::Rect{0, 0, 64, 41});
-  }
+  DrawRankOkLight();
   for (int k = 0; k < 3; ++k) {
     const int button = kFirstBorderButton + k;
     if (!V.Lit.Buttons[button]) continue;
@@ -106,6 +103,25 @@ void Game::DrawGameFrame(int badgeRank, bool numbers) {
   }
   DrawNumber(V.CurrentLevel, 125, 158, 2);
   DrawNumber(V.Score, 129, 118, 8);
+}
+
+// The rank announcement's OK under the pointer, lit or pressed.
+void Game::DrawRankOkLight() {
+  if (!V.Lit.RankOk) return;
+  DrawImage(kRankOkButton.left, kRankOkButton.top, RankOkLitImage + V.GameButtonState[3], 0,
+            plat::Rect{0, 0, 64, 41});
+}
+
+// The box shown over the game (the rank announcement with its OK, or an end picture) lies
+// over the bonus number and the hints, which are drawn after the frame: it is drawn again
+// over them.
+void Game::DrawBoxOverGame() {
+  if (V.RankShowing) {
+    DrawImage(250, 140, RankAnnouncementImage(V.CurrentRank), 0, plat::Rect{0, 0, 300, 200});
+    DrawRankOkLight();
+  } else if (V.ResultPictureShown != kNoResultPicture) {
+    DrawResultPicture(V.ResultPictureShown);
+  }
 }
 
 void Game::DrawSuperBonus() {

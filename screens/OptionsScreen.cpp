@@ -11,6 +11,9 @@ namespace {
 
 constexpr plat::Rect kOptionButtonPicture{0, 0, 147, 64};
 constexpr plat::Rect kWindowModePicture{0, 0, 138, 64};
+// The Window mode label covers the display button's face, centred on the frame as it is.
+constexpr int kWindowModeLeft = 251;
+constexpr int kWindowModeTop = 342;
 
 }  // namespace
 
@@ -34,13 +37,15 @@ void Game::UpdateOptionsButtons() {
 
 // In full screen the display button reads "Window mode".
 void Game::DrawOptionsButtons() {
-  if (!V.Windowed) DrawImage(244, 342, WindowModeLabelImage, 0, kWindowModePicture);
+  if (!V.Windowed)
+    DrawImage(kWindowModeLeft, kWindowModeTop, WindowModeLabelImage, 0, kWindowModePicture);
   for (int k = 0; k < 4; ++k) {
     const int button = TopScoresButton + k;
     if (!V.Lit.Buttons[button]) continue;
     if (!V.Windowed && button == DisplayModeButton) {
-      DrawImage(244, 342, V.OptionButtonState[3] == 1 ? WindowModePressedImage : WindowModeLitImage,
-                0, kWindowModePicture);
+      DrawImage(kWindowModeLeft, kWindowModeTop,
+                V.OptionButtonState[3] == 1 ? WindowModePressedImage : WindowModeLitImage, 0,
+                kWindowModePicture);
     } else {
       DrawImage(kButtonTable[button].left, kButtonTable[button].top,
                 FirstOptionsLitImage + k + 4 * V.OptionButtonState[k], 0, kOptionButtonPicture);

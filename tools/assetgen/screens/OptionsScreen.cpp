@@ -1,7 +1,7 @@
 // "Images\Options\Options.jpg": the music and effects sliders (the game draws their knobs at
 // (volume + 273, 201) and (volume + 273, 246), volume 0 to 143), Top scores, Credits, OK and
 // the display switch, which reads Full screen in a window; in full screen the game covers it
-// with "WindowMode.jpg" (138 x 64 at (244, 342)) and its lit and pressed images.
+// with "WindowMode.jpg" (138 x 64 at (251, 342)) and its lit and pressed images.
 
 #include <cmath>
 #include <vector>
@@ -20,13 +20,21 @@ using style::ButtonLook;
 using style::Rect;
 
 constexpr unsigned kSeed = 10;
-constexpr Box kWindowMode{244, 342, 138, 64};
-// Every option button's face: inside its own box and, for the display switch, inside the
+// The column of OK and the display switch, and the pair of Top scores and Credits, stand
+// centred on the frame, as the title does.
+constexpr Box kTopScores{78, 307, 147, 64};
+constexpr Box kCredits{415, 307, 147, 64};
+constexpr Box kOk{246, 405, 147, 64};
+constexpr Box kFullScreen{246, 343, 147, 64};
+constexpr Box kWindowMode{251, 342, 138, 64};
+// Every option button's face: centred in its own box and, for the display switch, inside the
 // Window mode image that covers it in full screen.
-constexpr double kFaceWidth = 132.0;
+constexpr double kFaceWidth = 133.0;
 constexpr double kFaceHeight = 54.0;
 
-Rect Face(const Box& box, double top) { return Rect{box.x + 3.0, top, kFaceWidth, kFaceHeight}; }
+Rect Face(const Box& box, double top) {
+  return Rect{box.x + (box.w - kFaceWidth) / 2.0, top, kFaceWidth, kFaceHeight};
+}
 
 // A speaker with waves, louder to the right.
 void DrawSpeaker(cairo_t* cr, double x, double cy, int waves) {
@@ -89,10 +97,10 @@ std::vector<ScreenButton> OptionButtons() {
                         }};
   };
   return {
-      button({78, 307, 147, 64}, 312, "TopScores", "Top scores"),
-      button({415, 307, 147, 64}, 312, "Credits", "Credits"),
-      button({244, 405, 147, 64}, 410, "Ok", "OK"),
-      button({244, 343, 147, 64}, 347, "FullScreen", "Full screen"),
+      button(kTopScores, 312, "TopScores", "Top scores"),
+      button(kCredits, 312, "Credits", "Credits"),
+      button(kOk, 410, "Ok", "OK"),
+      button(kFullScreen, 347, "FullScreen", "Full screen"),
   };
 }
 
@@ -117,7 +125,7 @@ void WriteOptions(Output& output) {
   WriteButtonImages(output, ground, buttons);
   // In full screen the switch reads Window mode: the same face with the other label, in the
   // smaller image that the game draws over the Full screen button.
-  const Rect face = Face(kWindowMode, 347);
+  const Rect face = Face(kFullScreen, 347);
   const double size = OptionLabelSize();
   const ScreenButton windowMode{kWindowMode, "Images\\Options\\WindowModeL.jpg",
                                 "Images\\Options\\WindowModeP.jpg",

@@ -67,8 +67,8 @@ const GameButton kButtons[] = {
     {78, 307, 225, 371, "Images\\Options\\TopScoresL.jpg", "Images\\Options\\TopScoresP.jpg", 147,
      64},
     {415, 307, 562, 371, "Images\\Options\\CreditsL.jpg", "Images\\Options\\CreditsP.jpg", 147, 64},
-    {244, 405, 391, 469, "Images\\Options\\OkL.jpg", "Images\\Options\\OkP.jpg", 147, 64},
-    {244, 343, 391, 407, "Images\\Options\\FullScreenL.jpg", "Images\\Options\\FullScreenP.jpg",
+    {246, 405, 393, 469, "Images\\Options\\OkL.jpg", "Images\\Options\\OkP.jpg", 147, 64},
+    {246, 343, 393, 407, "Images\\Options\\FullScreenL.jpg", "Images\\Options\\FullScreenP.jpg",
      147, 64},
     {236, 434, 399, 464, "Images\\TopScores\\BackL.jpg", "Images\\TopScores\\BackP.jpg", 163, 30},
     {108, 433, 275, 466, "Images\\GameOver\\MainMenuL.jpg", "Images\\GameOver\\MainMenuP.jpg", 167,
@@ -347,11 +347,11 @@ void OptionsScreen(Composer& c, int music, int effects, bool windowed, Pointer p
   c.Draw(0, 0, "Images\\Options\\Options.jpg");
   c.DrawGemKnob(music + 273, 201);
   c.DrawGemKnob(effects + 273, 246);
-  if (!windowed) c.Draw(244, 342, "Images\\Options\\WindowMode.jpg", 138, 64);
+  if (!windowed) c.Draw(251, 342, "Images\\Options\\WindowMode.jpg", 138, 64);
   for (int i = 24; i <= 27; ++i) {
     if (!pointer.Over(kButtons[i])) continue;
     if (!windowed && i == 27) {
-      c.Draw(244, 342,
+      c.Draw(251, 342,
              i == pressed ? "Images\\Options\\WindowModeP.jpg" : "Images\\Options\\WindowModeL.jpg",
              138, 64);
     } else {
