@@ -22,10 +22,8 @@ bool Game::FrameUpdate() {
 
   const ScreenRow& top = ScreenRowOf(S.ScreenId);
   if (top.updateTop != nullptr) (this->*top.updateTop)();
-  if (top.drawTop != nullptr) {
-    (this->*top.drawTop)();
-    DrawBoxOverGame();  // what floats over the board stays under the box shown over the game
-  }
+  if (top.drawTop != nullptr) (this->*top.drawTop)();
+  DrawBoxOverGame();
 
   P.SetCursor(S.OverButton ? plat::Cursor::Hand : plat::Cursor::Arrow);
   RunFrameClocks();

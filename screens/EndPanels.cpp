@@ -31,11 +31,9 @@ void Game::UpdateLevelUpPanel() {
   }
 }
 
-// The badge of the rank held; during an announcement still the one before it.
+// The badge of the rank held; during an announcement still the one before it (the
+// announcement itself is the box over the game, drawn last).
 void Game::DrawLevelUpOverlay() {
-  if (V.RankShowing) {
-    DrawImage(250, 140, RankAnnouncementImage(V.CurrentRank), 0, plat::Rect{0, 0, 300, 200});
-  }
   DrawGameFrame(V.RankShowing ? V.PreviousRank : V.CurrentRank, true);
 }
 

@@ -86,7 +86,6 @@ void Game::DrawGameFrame(int badgeRank, bool numbers) {
   if (badgeRank >= 1 && badgeRank <= 10) {
     DrawImage(17, 252, BadgeImage(badgeRank), 0, plat::Rect{0, 0, 156, 67});
   }
-  DrawRankOkLight();
   for (int k = 0; k < 3; ++k) {
     const int button = kFirstBorderButton + k;
     if (!V.Lit.Buttons[button]) continue;
@@ -113,8 +112,7 @@ void Game::DrawRankOkLight() {
 }
 
 // The box shown over the game (the rank announcement with its OK, or an end picture) lies
-// over the bonus number and the hints, which are drawn after the frame: it is drawn again
-// over them.
+// over everything else of the frame, the rising bonus number and the hints included.
 void Game::DrawBoxOverGame() {
   if (V.RankShowing) {
     DrawImage(250, 140, RankAnnouncementImage(V.CurrentRank), 0, plat::Rect{0, 0, 300, 200});

@@ -255,10 +255,9 @@ void Game::UpdateOverlay() {
   if (row.updateOverlay != nullptr) (this->*row.updateOverlay)();
 }
 
-// What lies over the board: the rank announcement, the end panels' pictures, the frame with
-// its badge, buttons and numbers, and the help's text window.
+// What lies over the board: the frame with its badge, buttons and numbers, and the help's
+// text window. The box shown over the game comes last of all (DrawBoxOverGame).
 void Game::DrawOverlay() {
-  if (V.ResultPictureShown != kNoResultPicture) DrawResultPicture(V.ResultPictureShown);
   const ScreenRow& row = ScreenRowOf(V.ScreenId);
   if (row.drawOverlay != nullptr) (this->*row.drawOverlay)();
 }

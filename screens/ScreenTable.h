@@ -36,7 +36,7 @@ struct ScreenRow {
   FrameStep updatePanel = nullptr;  // timed stages; may change the screen before the overlay
   FrameStep updateOverlay = nullptr;
   FrameStep drawOverlay = nullptr;
-  FrameStep updateTop = nullptr;  // over everything else
+  FrameStep updateTop = nullptr;  // over everything but the box shown over the game
   FrameStep drawTop = nullptr;
 
   // A screen whose frame is drawn from nothing but its HeldFrameInputs names the values of
