@@ -162,7 +162,7 @@ TEST_F(ScreenFlowTest, TheDisplayButtonSwitchesBetweenWindowAndFullScreen) {
   s.FirstInitPending = false;
   ClickButton(OptionsButton);
   ASSERT_EQ(s.ScreenId, OptionsScreen);
-  // Anywhere on the button's picture, which stands at 244, 342 (147 x 64).
+  // Anywhere on the button's picture, which stands at 246, 343 (147 x 64).
   struct Case {
     int x, y;
     bool windowed;
