@@ -146,6 +146,12 @@ void DrawPanel(cairo_t* cr, const Rect& rect, double radius) {
   RoundedRectPath(cr, Rect{rect.x + 2, rect.y + 3, rect.w, rect.h}, radius);
   SetSource(cr, Colour{0, 0, 0, 0.35});
   cairo_fill(cr);
+  DrawPanelFace(cr, rect, radius);
+  cairo_restore(cr);
+}
+
+void DrawPanelFace(cairo_t* cr, const Rect& rect, double radius) {
+  cairo_save(cr);
   // Ground.
   RoundedRectPath(cr, rect, radius);
   cairo_pattern_t* ground = cairo_pattern_create_linear(0, rect.y, 0, rect.y + rect.h);

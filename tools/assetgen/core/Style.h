@@ -90,6 +90,8 @@ void RoundedRectPath(cairo_t* cr, const Rect& rect, double radius);
 
 // A framed inset panel: dark opaque ground, gold rim, bevel lit from the top left.
 void DrawPanel(cairo_t* cr, const Rect& rect, double radius = 10.0);
+// The same panel without its drop shadow, for a picture that draws a shadow of its own.
+void DrawPanelFace(cairo_t* cr, const Rect& rect, double radius = 10.0);
 
 // The three looks of every button. The normal look is the one drawn into a screen's picture;
 // lit and pressed looks are drawn by the same routine over the same ground and cropped.

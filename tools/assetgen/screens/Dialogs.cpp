@@ -7,6 +7,7 @@
 // 61 x 46), so one set of their images serves every dialog: "YesL", "YesP", "NoL", "NoP", and
 // the greyed "YesG" shown while the new player has no name yet.
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -63,10 +64,36 @@ const DialogText kRosterFull{kNameEntryFile,
                              {"To make room, delete", "and all of their progress?"},
                              NameField::Dropped};
 
+// The game copies a dialog opaque over the screen it dims to 160/256; just outside the dialog
+// the dimmed main menu, player list and game mostly show this colour, so the picture's edge
+// takes it and does not read as a rectangle of its own.
+constexpr Colour kDimmedScreen = Colour::Hex(0x0F132A);
+// The panel leaves room at the sides and top for a shadow that fades out before the edge;
+// at the bottom it reaches as low as the Yes and No buttons do.
+constexpr Rect kPanel{7, 6, kWidth - 14.0, kHeight - 11.0};
+constexpr double kPanelRadius = 14.0;
+// A blurred shadow, drawn as rings a pixel apart: how much of the edge colour each ring's
+// depth keeps, from the outermost ring in. It fades in slowly at the edge and deepens fast
+// near the panel, so the brightness falls to the panel's outer line in small steps.
+constexpr double kShadowRingShade[] = {0.93, 0.85, 0.65, 0.4, 0.2, 0.1};
+
+void DrawSoftShadow(cairo_t* cr) {
+  double ring = std::size(kShadowRingShade);
+  for (const double shade : kShadowRingShade) {
+    style::RoundedRectPath(
+        cr, Rect{kPanel.x - ring, kPanel.y - ring, kPanel.w + 2.0 * ring, kPanel.h + 2.0 * ring},
+        kPanelRadius + ring);
+    SetSource(cr, kDimmedScreen.Shade(shade));
+    cairo_fill(cr);
+    --ring;
+  }
+}
+
 void DrawFrame(cairo_t* cr) {
-  SetSource(cr, style::kNight);
+  SetSource(cr, kDimmedScreen);
   cairo_paint(cr);
-  style::DrawPanel(cr, Rect{3, 3, kWidth - 7.0, kHeight - 8.0}, 14.0);
+  DrawSoftShadow(cr);
+  style::DrawPanelFace(cr, kPanel, kPanelRadius);
   // A brighter band behind the title.
   style::RoundedRectPath(cr, Rect{12, 11, kWidth - 24.0, 30}, 9.0);
   cairo_pattern_t* band = cairo_pattern_create_linear(0, 11, 0, 41);
