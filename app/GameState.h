@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/FrameSize.h"
 #include "platform/Surface.h"
 #include "rules/BoardGeometry.h"
 #include "screens/ButtonTable.h"
@@ -149,8 +150,8 @@ struct RemovalEffects {
 // No end-panel picture over the board (ResultPictureShown holds an ImageId otherwise).
 constexpr int kNoResultPicture = -1;
 
-constexpr int kFrameWidth = 640;
-constexpr int kFrameHeight = 480;
+constexpr int kFrameWidth = plat::kFrameWidth;
+constexpr int kFrameHeight = plat::kFrameHeight;
 constexpr int kSheetCount = 17;  // sheet numbers 1 ... 16
 
 // What the frame of a screen that can hold its frame is drawn from, besides the pictures and

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Files.h"
+#include "platform/FrameSize.h"
 #include "platform/InputMessages.h"
 #include "platform/Messages.h"
 #include "platform/Surface.h"

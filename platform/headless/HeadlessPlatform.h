@@ -104,8 +104,6 @@ class HeadlessPlatform : public Platform {
   int DispatchPending();
 
   // Display script: the desktop the window sits on, and calls that fail.
-  static constexpr int kFrameWidth = 640;
-  static constexpr int kFrameHeight = 480;
   static constexpr int kDesktopWidth = 1024;
   static constexpr int kDesktopHeight = 768;
   void SetDesktopBitsPerPixel(int bits) { desktopBits_ = bits; }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/FrameSize.h"
 #include "platform/Surface.h"
 #include "platform/sdl/FrameLayout.h"
 #include "platform/sdl/FrameScaler.h"
@@ -32,9 +33,6 @@ constexpr int32_t DDERR_NOEXCLUSIVEMODE = MakeDisplayError(225);
 // second. Copying onto it what it already shows changes nothing.
 class VisibleSurface : public Surface {
  public:
-  static constexpr int kFrameWidth = 640;
-  static constexpr int kFrameHeight = 480;
-
   VisibleSurface(int width, int height, int bitsPerPixel) : Surface(width, height, bitsPerPixel) {
     ReportOnlyRealChanges();
   }
@@ -97,9 +95,6 @@ class VisibleSurface : public Surface {
 
 class Display {
  public:
-  static constexpr int kFrameWidth = 640;
-  static constexpr int kFrameHeight = 480;
-
   Display() = default;
   Display(const Display&) = delete;
   Display& operator=(const Display&) = delete;

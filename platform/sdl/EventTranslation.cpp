@@ -1,13 +1,11 @@
 #include "platform/sdl/EventTranslation.h"
 
+#include "platform/FrameSize.h"
 #include "platform/sdl/KeyCodes.h"
 
 namespace plat {
 
 namespace {
-
-constexpr int kFrameWidth = 640;
-constexpr int kFrameHeight = 480;
 
 bool InsideFrame(int x, int y) { return x >= 0 && y >= 0 && x < kFrameWidth && y < kFrameHeight; }
 

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/FrameSize.h"
+
 namespace plat {
 
-namespace {
-
-constexpr int kFrameWidth = 640;
-constexpr int kFrameHeight = 480;
-
-}  // namespace
+namespace {}  // namespace
 
 FrameLayout LayOutFrame(int pixelWidth, int pixelHeight) {
   FrameLayout layout;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/FrameSize.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -10,9 +12,6 @@
 namespace plat {
 
 namespace {
-
-constexpr int kFrameWidth = 640;
-constexpr int kFrameHeight = 480;
 
 // A frame pixel as 0x00RRGGBB; 5-6-5 channels are widened by repeating their high bits.
 uint32_t ToRgb888(const uint8_t* frameRow, int x, int bytesPerPixel) {

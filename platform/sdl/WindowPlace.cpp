@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/FrameSize.h"
+
 namespace plat {
 
 namespace {
@@ -15,8 +17,6 @@ constexpr int kReachableHeight = 32;
 // A window's edges lie within this of the coordinate origin on any real desktop.
 constexpr long kFarthestEdge = 1L << 20;
 // The picture's size: a window opened smaller would only blur it.
-constexpr int kPictureWidth = 640;
-constexpr int kPictureHeight = 480;
 
 // One line holding an integer in [lowest, highest] and nothing else but its line end.
 bool ReadNumber(TextReader& reader, long lowest, long highest, int& value) {
@@ -99,8 +99,8 @@ WindowPlace FitToDesktop(const WindowPlace& place, const WindowDecoration& decor
   const int roomWidth = std::max(usable.w - decoration.left - decoration.right, 1);
   const int roomHeight = std::max(usable.h - decoration.top - decoration.bottom, 1);
   WindowPlace fitted = place;
-  fitted.width = std::clamp(place.width, std::min(kPictureWidth, roomWidth), roomWidth);
-  fitted.height = std::clamp(place.height, std::min(kPictureHeight, roomHeight), roomHeight);
+  fitted.width = std::clamp(place.width, std::min(kFrameWidth, roomWidth), roomWidth);
+  fitted.height = std::clamp(place.height, std::min(kFrameHeight, roomHeight), roomHeight);
   // Where even the decoration alone is larger than the desktop, its top-left stays on it.
   const SDL_Rect outer = OuterRect(fitted, decoration);
   fitted.x = std::clamp(place.x, usable.x, std::max(usable.x, usable.x + usable.w - outer.w));

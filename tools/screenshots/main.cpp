@@ -18,8 +18,8 @@ namespace {
 
 using quellmar::playtest::HeadlessSession;
 
-constexpr int kWidth = plat::HeadlessPlatform::kFrameWidth;
-constexpr int kHeight = plat::HeadlessPlatform::kFrameHeight;
+constexpr int kWidth = plat::kFrameWidth;
+constexpr int kHeight = plat::kFrameHeight;
 
 bool WriteFrame(HeadlessSession& session, const std::string& path) {
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
