@@ -359,11 +359,11 @@ class Game : public plat::WindowHandler {
   void InsertScore();
 
   // --- Settings and start-up loading (persist/Settings.cpp) ---
-  void LoadSettings();
+  void LoadSettings();  // and the preferences
   void SaveSettings();
   void WriteSettingsFile();
   void LoadStartupData();
-  void WritePlayerFiles();  // the shut-down saves: roster, scores, settings
+  void WritePlayerFiles();  // the shut-down saves: roster, scores, settings, preferences
   void SavePlayerData();    // and the box that tells of those that failed
   // persist/SavedFiles.cpp: files that could not be read are not saved over; failed saves
   // are told once
@@ -372,6 +372,10 @@ class Game : public plat::WindowHandler {
   void ReportFailedSaves();
   void SaveRosterChange();  // at once, so that no way of ending loses a change
   void SaveScoreChange(int table);
+  // persist/Preferences.cpp
+  void LoadPreferences();
+  void SavePreferences();  // at once, with the box that tells of a failure
+  void WritePreferencesFile();
 
  private:
   GameState& S;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Surface.h"
@@ -24,7 +25,7 @@ constexpr int kScreenStackSize = 15;
 constexpr int kHistorySize = 256;
 constexpr int kLastLevel = 50;       // Action and Strategy levels 1 ... 50
 constexpr int kNameLimit = 11;       // characters of a player's name
-constexpr int kSavedFileCount = 12;  // roster, nine score tables, settings, window place
+constexpr int kSavedFileCount = 13;  // roster, nine score tables, settings, window, preferences
 
 // Cell values.
 constexpr int kBlocked = -2;
@@ -197,6 +198,15 @@ struct FrameCopyChanges {
   bool Everywhere = true;
   int16_t Top[kFrameWidth] = {};
   int16_t Bottom[kFrameWidth] = {};
+};
+
+// The preferences beyond the settings file; persist/Preferences.cpp names each in its table.
+struct PreferenceValues {
+  bool SoundMissingTold = false;  // a start without a sound device told so; a device clears it
+  bool FirstStartDone = false;    // the first start's question for a name has been answered
+  // The file's lines as read, without their line ends: lines the game does not know are
+  // written back as they were.
+  std::vector<std::string> FileLines;
 };
 
 struct GameState {
@@ -381,7 +391,7 @@ struct GameState {
 
   // Safety of the saved files: a file that exists but could not be read is never written
   // over, and a save that fails is reported once until it works again. Index 0 the roster,
-  // 1 ... 9 the score tables, 10 the settings, 11 the window's place.
+  // 1 ... 9 the score tables, 10 the settings, 11 the window's place, 12 the preferences.
   bool FileUnreadable[kSavedFileCount] = {};
   bool SaveFailing[kSavedFileCount] = {};
   bool SaveFailureUntold[kSavedFileCount] = {};
@@ -393,6 +403,7 @@ struct GameState {
   int BackgroundCount = 0;
   int MusicTrackCount = 0;
   int LoadingProgress = 0;
+  PreferenceValues Prefs;
 
   // Unchanged frames of the screens that hold them: the inputs of the frame the window shows,
   // and whether this pass leaves the back buffer as it stands.
