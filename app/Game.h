@@ -193,6 +193,8 @@ class Game : public plat::WindowHandler {
   void ReleaseStartScreen(int x, int y);
   void KeyStartScreen(int8_t code);
   void LeaveStartScreen();
+  bool FirstStartQuestionDue();  // the first start's question for a name is still to ask
+  void EndFirstStartQuestion();  // answered: never asked again
   // screens/MainMenuScreen.cpp
   void DrawMainMenu();
   void MainMenuFrameInputs(HeldFrameInputs& inputs) const;
