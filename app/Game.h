@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/GameState.h"
 #include "display/ImageTable.h"
@@ -72,6 +73,8 @@ class Game : public plat::WindowHandler {
   // display/Drawing.cpp
   void DrawImage(int x, int y, int imageId, int keyed, plat::Rect source);
   void DimBackBuffer();
+  // display/TextSelection.cpp: the tint behind selected text of that width at (x, y)
+  void DrawTextSelection(int x, int y, int width);
   static uint16_t ScalePixel565(uint16_t pixel, uint8_t factor);
   static uint32_t ScalePixel32(uint32_t pixel, uint8_t factor);
   // display/ImageLoading.cpp
@@ -270,6 +273,8 @@ class Game : public plat::WindowHandler {
   void KeyNewPlayerDialog(int8_t code);
   // screens/NameEntry.cpp
   void EnterNameKey(int8_t code);
+  void StartNameEntry(const std::string& offered);  // as far as a name holds it, selected
+  void ConfirmNewPlayer();
   void EnterNameCharacter(char16_t unit);
   void BlinkCaret();
   // screens/OptionsScreen.cpp

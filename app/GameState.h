@@ -258,6 +258,8 @@ struct GameState {
   int LevelBackButtonState = 0;  // the level grid's Back
   char NewPlayerName[12] = {};   // at most 11 characters
   char CaretText[2] = {};        // the caret glyph (127) or empty, blinking
+  // An offered name, shown selected: the first character typed replaces it.
+  bool NewPlayerNameSelected = false;
   bool DraggingPlayerKnob = false;
   bool DraggingHelpKnob = false;
   bool DraggingMusicKnob = false;

@@ -8,6 +8,7 @@ namespace quellmar {
 
 void Game::DrawNewPlayerDialog() {
   DrawWarningPicture(NewPlayerWarningImage);
+  if (V.NewPlayerNameSelected) DrawTextSelection(228, 225, TextWidth(V.NewPlayerName) + 4);
   DrawText(230, 225, V.NewPlayerName);
   DrawText(232 + TextWidth(V.NewPlayerName), 225, V.CaretText);
 }
@@ -65,11 +66,9 @@ void Game::ReleasedOnNo() {
 }
 
 void Game::ReleaseNewPlayerDialog(int, int) {
-  if (ReleasedOnYes() && S.NewPlayerName[0] != '\0') {
-    AddPlayer(S.NewPlayerName);
-    PopScreen();
-  }
+  if (ReleasedOnYes() && S.NewPlayerName[0] != '\0') ConfirmNewPlayer();
   ReleasedOnNo();
+  if (S.ScreenId != NewPlayerDialog) EndFirstStartQuestion();
 }
 
 void Game::ReleaseRemovePlayerDialog(int, int) {
@@ -92,6 +91,14 @@ void Game::ReleaseQuitDialog(int, int) {
   ReleasedOnNo();
 }
 
-void Game::KeyNewPlayerDialog(int8_t code) { EnterNameKey(code); }
+// Escape leaves the dialog as No does.
+void Game::KeyNewPlayerDialog(int8_t code) {
+  if (code != plat::VK_ESCAPE) {
+    EnterNameKey(code);
+    return;
+  }
+  PopScreen();
+  EndFirstStartQuestion();
+}
 
 }  // namespace quellmar
