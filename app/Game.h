@@ -206,6 +206,7 @@ class Game : public plat::WindowHandler {
   void DrawMenuButton(int i);
   void PressMainMenu(int x, int y);
   void ReleaseMainMenu(int x, int y);
+  void OfferFirstPlayerName();
   // screens/GameScreens.cpp: the board, its frame and its border buttons
   void DrawBoardScreen();
   void UpdatePlayBoard();

@@ -20,8 +20,7 @@ std::string SdlPlatform::UserName() {
   passwd* found = nullptr;
   int result = 0;
   // An entry larger than the buffer (long lists of names in it) asks for a larger one.
-  while ((result = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) ==
-             ERANGE &&
+  while ((result = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
          buffer.size() < (1u << 20)) {
     buffer.resize(buffer.size() * 2);
   }

@@ -146,6 +146,7 @@ TEST_F(PreferencesTest, OverlongLinesAndHugeFilesAreReadOnlyAsFarAsTheFormatHold
 // The preferences are saved as the other player's files are: a file that cannot be read is
 // told once and never written over, and a failed save is told once with the others.
 TEST_F(PreferencesTest, AnUnreadableFileIsKeptAndAFailedSaveIsTold) {
+  std::filesystem::remove(root + "/Data/Preferences.txt");
   std::filesystem::create_directories(root + "/Data/Preferences.txt");
   game->LoadPreferences();
   ASSERT_EQ(platform.MessageBoxes().size(), 1u);
