@@ -139,7 +139,8 @@ TEST_F(FirstStartTest, ARosterWithPlayersOfItsOwnOpensNoDialog) {
   platform.SetUserName("ann");
   std::string fields;
   for (int k = 1; k <= kProgressFields; ++k) fields += "0!";
-  for (const std::string& roster : {"3!BOB!" + fields + "\n", "6!PLAYER!" + fields + "\n3!BOB!" + fields + "\n"}) {
+  for (const std::string& roster :
+       {"3!BOB!" + fields + "\n", "6!PLAYER!" + fields + "\n3!BOB!" + fields + "\n"}) {
     std::filesystem::remove(root + "/Data/Preferences.txt");
     WriteFile(kRosterFile, roster);
     StartAndLeaveStartPicture();
