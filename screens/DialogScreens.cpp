@@ -8,7 +8,9 @@ namespace quellmar {
 
 void Game::DrawNewPlayerDialog() {
   DrawWarningPicture(NewPlayerWarningImage);
-  if (V.NewPlayerNameSelected) DrawTextSelection(228, 225, TextWidth(V.NewPlayerName) + 4);
+  if (V.NewPlayerNameSelected && V.NewPlayerName[0] != '\0') {
+    DrawTextSelection(228, 225, TextWidth(V.NewPlayerName) + 4);
+  }
   DrawText(230, 225, V.NewPlayerName);
   DrawText(232 + TextWidth(V.NewPlayerName), 225, V.CaretText);
 }
