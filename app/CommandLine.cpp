@@ -26,6 +26,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       help = true;
     } else if (arg == "--version") {
       version = true;
+    } else if (arg == "--verbose") {
+      line.verbose = true;
     } else if (arg == "--windowed" || arg == "--fullscreen") {
       const bool windowed = arg == "--windowed";
       if (line.windowed.has_value() && *line.windowed != windowed) {
@@ -65,6 +67,7 @@ std::string HelpText(const std::string& program) {
          "  --windowed        play in a window this time, whatever the settings say\n"
          "  --fullscreen      play on the full screen this time\n"
          "  --data-dir DIR    keep the player's files (players, scores, settings) in DIR\n"
+         "  --verbose         let the sound libraries print their own complaints\n"
          "  -h, --help        show this help and end\n"
          "  --version         show the version and end\n"
          "\n"

@@ -14,6 +14,8 @@ struct CommandLine {
   std::optional<bool> windowed;
   // A folder for the player's files instead of the usual one; empty for the usual.
   std::string dataDir;
+  // The sound libraries' own complaints on stderr while a device is looked for.
+  bool verbose = false;
   // What was wrong, for Action::Error.
   std::string error;
 };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/GameState.h"
 #include "display/ImageTable.h"
@@ -72,6 +73,8 @@ class Game : public plat::WindowHandler {
   // display/Drawing.cpp
   void DrawImage(int x, int y, int imageId, int keyed, plat::Rect source);
   void DimBackBuffer();
+  // display/TextSelection.cpp: the tint behind selected text of that width at (x, y)
+  void DrawTextSelection(int x, int y, int width);
   static uint16_t ScalePixel565(uint16_t pixel, uint8_t factor);
   static uint32_t ScalePixel32(uint32_t pixel, uint8_t factor);
   // display/ImageLoading.cpp
@@ -193,6 +196,8 @@ class Game : public plat::WindowHandler {
   void ReleaseStartScreen(int x, int y);
   void KeyStartScreen(int8_t code);
   void LeaveStartScreen();
+  bool FirstStartQuestionDue();  // the first start's question for a name is still to ask
+  void EndFirstStartQuestion();  // answered: never asked again
   // screens/MainMenuScreen.cpp
   void DrawMainMenu();
   void MainMenuFrameInputs(HeldFrameInputs& inputs) const;
@@ -201,6 +206,7 @@ class Game : public plat::WindowHandler {
   void DrawMenuButton(int i);
   void PressMainMenu(int x, int y);
   void ReleaseMainMenu(int x, int y);
+  void OfferFirstPlayerName();
   // screens/GameScreens.cpp: the board, its frame and its border buttons
   void DrawBoardScreen();
   void UpdatePlayBoard();
@@ -275,6 +281,8 @@ class Game : public plat::WindowHandler {
   // screens/NameEntry.cpp
   void ConfirmNewPlayerName();
   void EnterNameKey(int8_t code);
+  void StartNameEntry(const std::string& offered);  // as far as a name holds it, selected
+  void ConfirmNewPlayer();
   void EnterNameCharacter(char16_t unit);
   void BlinkCaret();
   // screens/OptionsScreen.cpp
@@ -369,11 +377,11 @@ class Game : public plat::WindowHandler {
   void InsertScore();
 
   // --- Settings and start-up loading (persist/Settings.cpp) ---
-  void LoadSettings();
+  void LoadSettings();  // and the preferences
   void SaveSettings();
   void WriteSettingsFile();
   void LoadStartupData();
-  void WritePlayerFiles();  // the shut-down saves: roster, scores, settings
+  void WritePlayerFiles();  // the shut-down saves: roster, scores, settings, preferences
   void SavePlayerData();    // and the box that tells of those that failed
   // persist/SavedFiles.cpp: files that could not be read are not saved over; failed saves
   // are told once
@@ -382,6 +390,10 @@ class Game : public plat::WindowHandler {
   void ReportFailedSaves();
   void SaveRosterChange();  // at once, so that no way of ending loses a change
   void SaveScoreChange(int table);
+  // persist/Preferences.cpp
+  void LoadPreferences();
+  void SavePreferences();  // at once, with the box that tells of a failure
+  void WritePreferencesFile();
 
  private:
   GameState& S;

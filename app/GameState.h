@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/FrameSize.h"
@@ -23,7 +24,7 @@ constexpr int kScreenStackSize = 15;
 constexpr int kHistorySize = 256;
 constexpr int kLastLevel = 50;       // Action and Strategy levels 1 ... 50
 constexpr int kNameLimit = 11;       // characters of a player's name
-constexpr int kSavedFileCount = 12;  // roster, nine score tables, settings, window place
+constexpr int kSavedFileCount = 13;  // roster, nine score tables, settings, window, preferences
 
 // Game modes and difficulties.
 constexpr int kAction = 1;
@@ -191,6 +192,15 @@ struct FrameCopyChanges {
   int16_t Bottom[kFrameWidth] = {};
 };
 
+// The preferences beyond the settings file; persist/Preferences.cpp names each in its table.
+struct PreferenceValues {
+  bool SoundMissingTold = false;  // a start without a sound device told so; a device clears it
+  bool FirstStartDone = false;    // the first start's question for a name has been answered
+  // The file's lines as read, without their line ends: lines the game does not know are
+  // written back as they were.
+  std::vector<std::string> FileLines;
+};
+
 struct GameState {
   // Shell: the loop, activation and device readiness.
   bool QuitRequested = false;
@@ -240,6 +250,8 @@ struct GameState {
   int LevelBackButtonState = 0;  // the level grid's Back
   char NewPlayerName[12] = {};   // at most 11 characters
   char CaretText[2] = {};        // the caret glyph (127) or empty, blinking
+  // An offered name, shown selected: the first character typed replaces it.
+  bool NewPlayerNameSelected = false;
   bool DraggingPlayerKnob = false;
   bool DraggingHelpKnob = false;
   bool DraggingMusicKnob = false;
@@ -374,7 +386,7 @@ struct GameState {
 
   // Safety of the saved files: a file that exists but could not be read is never written
   // over, and a save that fails is reported once until it works again. Index 0 the roster,
-  // 1 ... 9 the score tables, 10 the settings, 11 the window's place.
+  // 1 ... 9 the score tables, 10 the settings, 11 the window's place, 12 the preferences.
   bool FileUnreadable[kSavedFileCount] = {};
   bool SaveFailing[kSavedFileCount] = {};
   bool SaveFailureUntold[kSavedFileCount] = {};
@@ -386,6 +398,7 @@ struct GameState {
   int BackgroundCount = 0;
   int MusicTrackCount = 0;
   int LoadingProgress = 0;
+  PreferenceValues Prefs;
 
   // Unchanged frames of the screens that hold them: the inputs of the frame the window shows,
   // and whether this pass leaves the back buffer as it stands.

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
 
   quellmar::GameFolders folders =
       quellmar::ChooseGameFolders(quellmar::CurrentFolderFacts(line.dataDir));
-  std::unique_ptr<plat::Platform> platform = plat::CreateSdlPlatform(folders.files.Root());
+  std::unique_ptr<plat::Platform> platform =
+      plat::CreateSdlPlatform(folders.files.Root(), line.verbose);
   if (platform == nullptr) return 1;
   std::string reason = folders.reason;
   const bool ownPlayerFolder = folders.files.PlayerRoot() != folders.files.Root();

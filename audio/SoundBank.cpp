@@ -5,9 +5,24 @@
 
 namespace quellmar {
 
+// Without a device the game plays silent. The player is told so with a box once; until a
+// device is found again, later starts only have the platform's line on stderr. What was told
+// is saved before the box goes up, so that a game ended at the box does not ask again.
 bool Game::InitAudio() {
-  if (P.OpenAudioDevice()) return true;
-  P.MessageBox("Audio init error", "Audio Init Error", plat::MB_OK);
+  if (P.OpenAudioDevice()) {
+    if (S.Prefs.SoundMissingTold) {
+      S.Prefs.SoundMissingTold = false;  // a later loss is told again
+      SavePreferences();
+    }
+    return true;
+  }
+  if (!S.Prefs.SoundMissingTold) {
+    S.Prefs.SoundMissingTold = true;
+    SavePreferences();
+    // The caption is short: the box on X11 is only as wide as its text.
+    P.MessageBox("Audio init error: no sound device was found. The game plays without sound.",
+                 "No sound", plat::MB_OK);
+  }
   return false;
 }
 

@@ -12,7 +12,8 @@ namespace {
 constexpr const char* kSavedFiles[kSavedFileCount] = {
     "Data\\VazezPlayer.txt", "Data\\Rekord1.txt", "Data\\Rekord2.txt",   "Data\\Rekord3.txt",
     "Data\\Rekord4.txt",     "Data\\Rekord5.txt", "Data\\Rekord6.txt",   "Data\\Rekord7.txt",
-    "Data\\Rekord8.txt",     "Data\\Rekord9.txt", "Data\\GameState.txt", plat::kWindowPlaceFile};
+    "Data\\Rekord8.txt",     "Data\\Rekord9.txt", "Data\\GameState.txt", plat::kWindowPlaceFile,
+    "Data\\Preferences.txt"};
 
 }  // namespace
 

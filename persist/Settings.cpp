@@ -56,6 +56,7 @@ int RecordToStore(const GameState& s) {
 
 // Lines the file lacks, or the whole file, keep the values the state starts with.
 void Game::LoadSettings() {
+  LoadPreferences();
   plat::TextReader file;
   if (file.Open(P.Files(), kSettingsFile)) {
     // The file has eight lines: whatever follows them is not read.
@@ -143,6 +144,7 @@ void Game::WritePlayerFiles() {
   WriteRosterFile();
   WriteScoreFiles();
   WriteSettingsFile();
+  WritePreferencesFile();
 }
 
 // One box tells of every file that could not be saved.

@@ -80,6 +80,9 @@ class Platform {
   virtual void Beep(unsigned frequency, unsigned durationMs) = 0;
   virtual void SetCursor(Cursor cursor) = 0;
   virtual void MinimizeWindow() = 0;
+  // The name the system knows the person at the computer by (their login name); "" when it
+  // knows none.
+  virtual std::string UserName() = 0;
 
   // Files, relative to the game folder.
   virtual FileSystem& Files() = 0;

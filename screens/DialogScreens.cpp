@@ -26,6 +26,9 @@ constexpr uint32_t kQuestionQuietMs = 500;
 
 void Game::DrawNewPlayerDialog() {
   DrawWarningPicture(NewPlayerWarningImage);
+  if (V.NewPlayerNameSelected && V.NewPlayerName[0] != '\0') {
+    DrawTextSelection(228, 225, TextWidth(V.NewPlayerName) + 4);
+  }
   DrawText(230, 225, V.NewPlayerName);
   DrawText(232 + TextWidth(V.NewPlayerName), 225, V.CaretText);
 }
@@ -92,6 +95,7 @@ void Game::ReleasedOnNo() {
 void Game::ReleaseNewPlayerDialog(int, int) {
   if (ReleasedOnYes() && S.NewPlayerName[0] != '\0') ConfirmNewPlayerName();
   ReleasedOnNo();
+  if (S.ScreenId != NewPlayerDialog) EndFirstStartQuestion();
 }
 
 void Game::PressRosterFullDialog(int x, int y) {
@@ -103,10 +107,7 @@ void Game::PressRosterFullDialog(int x, int y) {
 // last one goes. No, by the pointer or Escape, adds nobody and goes back to the list.
 void Game::ReleaseRosterFullDialog(int, int) {
   const bool pressedOnYes = S.DialogButtonState[0] == 1;
-  if (ReleasedOnYes() && pressedOnYes) {
-    AddPlayer(S.NewPlayerName);
-    PopScreen();
-  }
+  if (ReleasedOnYes() && pressedOnYes) ConfirmNewPlayer();
   ReleasedOnNo();
 }
 
@@ -134,6 +135,14 @@ void Game::ReleaseQuitDialog(int, int) {
   ReleasedOnNo();
 }
 
-void Game::KeyNewPlayerDialog(int8_t code) { EnterNameKey(code); }
+// Escape leaves the dialog as No does.
+void Game::KeyNewPlayerDialog(int8_t code) {
+  if (code != plat::VK_ESCAPE) {
+    EnterNameKey(code);
+    return;
+  }
+  PopScreen();
+  EndFirstStartQuestion();
+}
 
 }  // namespace quellmar

@@ -22,6 +22,8 @@ void Game::MainMenuFrameInputs(HeldFrameInputs& inputs) const {
 }
 
 void Game::UpdateMainMenuButtons() {
+  OfferFirstPlayerName();
+  if (S.ScreenId != MainMenu) return;
   for (int i = 0; i <= QuitButton; ++i) LightButton(i);
 }
 
@@ -50,6 +52,17 @@ bool TooSoonAfterStartScreen(const GameState& state, uint32_t now) {
 }
 
 }  // namespace
+
+// At the first start the new-player dialog opens over the menu, with the system's name for
+// the player typed in and selected, once the menu takes presses: the rest of the click that
+// left the start picture must not answer it.
+void Game::OfferFirstPlayerName() {
+  if (TooSoonAfterStartScreen(S, P.GetTickCount()) || !FirstStartQuestionDue()) return;
+  DrawMainMenuButtons();  // the chosen mode and difficulty, under the darkening
+  DimBackBuffer();
+  PushScreen(NewPlayerDialog);
+  StartNameEntry(P.UserName());
+}
 
 // The first press that comes late enough after the start screen starts the menu listening;
 // until then presses and their releases do nothing.

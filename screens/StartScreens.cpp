@@ -1,12 +1,17 @@
 // The loading screen and the start picture that follows it, until a click, a key or the
 // start screen's timer leads to the main menu.
+#include <cstring>
+
 #include "app/Game.h"
+#include "persist/SavedFiles.h"
 
 namespace quellmar {
 
 namespace {
 
 constexpr plat::Rect kFullPicture{0, 0, kFrameWidth, kFrameHeight};
+// The one player of the roster the game ships (Data/VazezPlayer.txt).
+constexpr const char* kShippedPlayer = "PLAYER";
 
 }  // namespace
 
@@ -35,5 +40,24 @@ void Game::ReleaseStartScreen(int, int) {
 }
 
 void Game::KeyStartScreen(int8_t) { LeaveStartScreen(); }
+
+// The first start asks for the player's name once, over the main menu. A roster with players
+// of its own (a player of an earlier version of the game) answers the question for them; one
+// that could not be read leaves the question for a start that can read it.
+bool Game::FirstStartQuestionDue() {
+  if (S.Prefs.FirstStartDone || S.FileUnreadable[kRosterFileIndex]) return false;
+  if (S.PlayerCount != 1 || std::strcmp(S.Players[1].Name, kShippedPlayer) != 0) {
+    EndFirstStartQuestion();
+    return false;
+  }
+  return true;
+}
+
+// Saved at once, so that however this run ends the next one does not ask again.
+void Game::EndFirstStartQuestion() {
+  if (S.Prefs.FirstStartDone) return;
+  S.Prefs.FirstStartDone = true;
+  SavePreferences();
+}
 
 }  // namespace quellmar

@@ -65,6 +65,7 @@ class HeadlessPlatform : public Platform {
   void Beep(unsigned frequency, unsigned durationMs) override;
   void SetCursor(Cursor cursor) override { cursor_ = cursor; }
   void MinimizeWindow() override { ++minimizeCount_; }
+  std::string UserName() override { return userName_; }
   FileSystem& Files() override { return files_; }
   void CreateGameWindow(bool windowed) override;
   bool KeepWindowPlace() override { return !windowOpen_ || !windowed_ || windowPlaceSavable_; }
@@ -95,6 +96,7 @@ class HeadlessPlatform : public Platform {
   void AdvanceMicroseconds(int64_t us);  // the counter, and the tick count by whole ms
   void SetTickCount(uint32_t ms) { tickCount_ = ms; }
   void SetAudioAvailable(bool available) { audioAvailable_ = available; }
+  void SetUserName(const std::string& name) { userName_ = name; }
   // Every reading of the counter moves it on by this many microseconds, as time passes
   // while a loop spins on it.
   void SetCounterStepPerQuery(int64_t us) { counterStep_ = us; }
@@ -153,6 +155,7 @@ class HeadlessPlatform : public Platform {
   int64_t slept_ = 0;
   int queries_ = 0;
   bool audioAvailable_ = true;
+  std::string userName_;
   FileSystem files_;
   PictureDecoder pictures_;
   std::vector<SoundCall> soundCalls_;

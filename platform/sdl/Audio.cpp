@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +15,34 @@
 namespace plat {
 
 namespace {
+
+bool libraryMessagesShown = false;
+
+// alsa-lib writes its complaints (no card, no configuration) straight to stderr while SDL
+// probes for a device. For the length of a probe, and unless they were asked for, they go
+// nowhere; the game's own lines are written before and after, never inside one.
+class LibraryMessagesMuted {
+ public:
+  LibraryMessagesMuted() {
+    if (libraryMessagesShown) return;
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  ~LibraryMessagesMuted() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  LibraryMessagesMuted(const LibraryMessagesMuted&) = delete;
+  LibraryMessagesMuted& operator=(const LibraryMessagesMuted&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 // One channel per sound of the game's bank; more are added if ever needed.
 constexpr int kChannels = 14;
@@ -254,15 +284,25 @@ class MixerStream : public AudioStream {
   PlaybackState state_;
 };
 
+void ShowAudioLibraryMessages(bool shown) { libraryMessagesShown = shown; }
+
 bool Audio::Open() {
   if (open_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  bool started = false;
+  bool opened = false;
+  {
+    LibraryMessagesMuted muted;
+    started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    opened =
+        started && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkFrames) == 0;
+    if (started && !opened) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (!started) {
     std::fprintf(stderr, "Quellmar: no audio: %s\n", SDL_GetError());
     return false;
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+  if (!opened) {
     std::fprintf(stderr, "Quellmar: no audio device: %s\n", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mix_AllocateChannels(kChannels);

@@ -11,6 +11,10 @@
 
 namespace plat {
 
+// Whether what the sound libraries print while a device is looked for reaches stderr (the
+// program's --verbose); by default it does not.
+void ShowAudioLibraryMessages(bool shown);
+
 class Audio {
  public:
   Audio() = default;

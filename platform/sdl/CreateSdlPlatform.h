@@ -8,7 +8,8 @@
 
 namespace plat {
 
-// Empty, with the reason on stderr, when SDL has no video.
-std::unique_ptr<Platform> CreateSdlPlatform(const std::string& root);
+// Empty, with the reason on stderr, when SDL has no video. Verbose lets the libraries under
+// SDL print what they print while they look for a sound device.
+std::unique_ptr<Platform> CreateSdlPlatform(const std::string& root, bool verbose);
 
 }  // namespace plat

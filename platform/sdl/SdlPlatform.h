@@ -41,6 +41,7 @@ class SdlPlatform : public Platform {
   void Beep(unsigned frequency, unsigned durationMs) override;
   void SetCursor(Cursor cursor) override { cursors_.Set(cursor); }
   void MinimizeWindow() override { display_.MinimizeWindow(); }
+  std::string UserName() override;  // platform/sdl/UserName.cpp
   FileSystem& Files() override { return files_; }
   // A window opens where it was last closed (WindowPlace), with the game's icon.
   void CreateGameWindow(bool windowed) override;

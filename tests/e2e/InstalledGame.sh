@@ -18,10 +18,12 @@ listing() { (cd "$prefix" && find . -printf '%p %s %m %T@\n' | sort); }
 listing >"$work/prefix-before.txt"
 chmod -R a-w "$prefix"
 chmod 755 "$work"
-mkdir "$data"
+mkdir -p "$data/quellmar/Data"
+# The first start's question for a name is answered: the script plays from the main menu.
+echo "first-start-done = true" >"$data/quellmar/Data/Preferences.txt"
 user=()
 if [ "$(id -u)" -eq 0 ]; then
-  chown nobody:nogroup "$data"
+  chown -R nobody:nogroup "$data"
   user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
 # The helpers start ./quellmar in the work folder (whose copied Data/ the installed game must

@@ -22,6 +22,8 @@ cleanup() {
 trap cleanup EXIT
 cp -r "$game_folder"/. "$work"/
 rm -f "$work/Data/Quellmar.lock" "$work/Debug.txt"
+# The first start's question for a name is answered: the scripts start from the main menu.
+echo "first-start-done = true" >"$work/Data/Preferences.txt"
 
 # What was on the screen and what the game said, so a failure shows its cause.
 fail() {

@@ -10,6 +10,8 @@ xvfb_pid=
 trap 'kill $game_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r "$game_folder"/. "$work"/
 rm -f "$work/Data/GameState.txt"
+# The first start's question for a name is answered: the scripts start from the main menu.
+echo "first-start-done = true" >"$work/Data/Preferences.txt"
 
 # A display of our own: Xvfb picks a free number and writes it to the pipe.
 # It never resets: by default the server restarts itself when its last client leaves, and a

@@ -26,7 +26,7 @@ const std::string kZeroFields = Repeat("0!", kProgressFields);
 // The text of the box that tells of a save in which no file could be written.
 const std::string kEveryFileNamed =
     "VazezPlayer.txt, Rekord1.txt, Rekord2.txt, Rekord3.txt, Rekord4.txt, Rekord5.txt, "
-    "Rekord6.txt, Rekord7.txt, Rekord8.txt, Rekord9.txt, GameState.txt";
+    "Rekord6.txt, Rekord7.txt, Rekord8.txt, Rekord9.txt, GameState.txt, Preferences.txt";
 
 class FullDisk {
  public:
@@ -217,7 +217,8 @@ TEST_F(StartupDataTest, SavingOnAFullDiskKeepsTheOldFiles) {
   }
   EXPECT_EQ(named,
             "VazezPlayer.txt, GameState.txt, Rekord1.txt, Rekord2.txt, Rekord3.txt, "
-            "Rekord4.txt, Rekord5.txt, Rekord6.txt, Rekord7.txt, Rekord8.txt, Rekord9.txt");
+            "Rekord4.txt, Rekord5.txt, Rekord6.txt, Rekord7.txt, Rekord8.txt, Rekord9.txt, "
+            "Preferences.txt");
   for (size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(ReadFile(names[i].c_str()), before[i]) << names[i];
   }

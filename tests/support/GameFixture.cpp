@@ -47,6 +47,9 @@ GameFixture::GameFixture()
       state(std::make_unique<GameState>()),
       game(std::make_unique<Game>(*state, platform)),
       s(*state) {
+  // Every test but those of the first start plays with the first start's question answered.
+  WriteFile("Data\\Preferences.txt", "first-start-done = true\n");
+  s.Prefs.FirstStartDone = true;
   game->SeedRandom(1);
   s.AudioReady = true;
   game->LoadAllSounds();
@@ -168,6 +171,7 @@ void GameFixture::RestartProcess() {
   game.reset();
   std::destroy_at(state.get());
   std::construct_at(state.get());
+  s.Prefs.FirstStartDone = true;  // as loading the settings finds it in the preferences
   game = std::make_unique<Game>(*state, platform);
 }
 

@@ -43,6 +43,28 @@ TEST(CommandLineTest, AcceptedLines) {
   }
 }
 
+TEST(CommandLineTest, VerboseIsAnOptionOfItsOwn) {
+  struct Case {
+    std::vector<std::string> args;
+    bool verbose;
+  };
+  const Case cases[] = {
+      {{}, false},
+      {{"--verbose"}, true},
+      {{"--windowed", "--verbose", "--data-dir", "d"}, true},
+      {{"--data-dir", "--verbose"}, false},  // the folder's name
+      {{"--verbose", "--verbose"}, true},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = ParseCommandLine(c.args);
+    const std::string shown = ::testing::PrintToString(c.args);
+    EXPECT_EQ(line.action, Action::Play) << shown << ": " << line.error;
+    EXPECT_EQ(line.verbose, c.verbose) << shown;
+  }
+  EXPECT_EQ(ParseCommandLine({"--verbose=1"}).action, Action::Error);
+  EXPECT_EQ(ParseCommandLine({"--verbose", "--help"}).action, Action::Help);
+}
+
 TEST(CommandLineTest, RefusedLinesSayWhy) {
   struct Case {
     std::vector<std::string> args;
@@ -74,7 +96,7 @@ TEST(CommandLineTest, HelpNamesEveryOption) {
   const std::string help = HelpText("quellmar");
   EXPECT_EQ(help.rfind("Usage: quellmar ", 0), 0u);
   for (const char* option :
-       {"--windowed", "--fullscreen", "--data-dir DIR", "--help", "--version"}) {
+       {"--windowed", "--fullscreen", "--data-dir DIR", "--verbose", "--help", "--version"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   const std::string version = VersionText();

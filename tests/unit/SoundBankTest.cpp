@@ -5,6 +5,8 @@
 namespace quellmar {
 namespace {
 
+constexpr const char* kNoSoundCaption = "No sound";
+
 class SoundBankTest : public GameFixture {
  protected:
   // The last volume set on a stream, or -1.
@@ -32,8 +34,9 @@ TEST_F(SoundBankTest, WithoutAnAudioDeviceTheGameSaysSoOnceAndRunsSilently) {
   platform.CreateGameWindow(true);
   game->InitGraphicsAndSound();
   ASSERT_EQ(platform.MessageBoxes().size(), 1u);
-  EXPECT_EQ(platform.MessageBoxes()[0].text, "Audio init error");
-  EXPECT_EQ(platform.MessageBoxes()[0].caption, "Audio Init Error");
+  EXPECT_EQ(platform.MessageBoxes()[0].text,
+            "Audio init error: no sound device was found. The game plays without sound.");
+  EXPECT_EQ(platform.MessageBoxes()[0].caption, kNoSoundCaption);
   EXPECT_EQ(platform.MessageBoxes()[0].type, plat::MB_OK);
   EXPECT_FALSE(s.AudioReady);
   game->PlaySound(GroupRemovedSound, false);
@@ -43,8 +46,33 @@ TEST_F(SoundBankTest, WithoutAnAudioDeviceTheGameSaysSoOnceAndRunsSilently) {
   s.ScreenId = OptionsScreen;
   game->SwitchDisplayMode();
   int audioBoxes = 0;
-  for (const auto& box : platform.MessageBoxes()) audioBoxes += box.caption == "Audio Init Error";
+  for (const auto& box : platform.MessageBoxes()) audioBoxes += box.caption == kNoSoundCaption;
   EXPECT_EQ(audioBoxes, 1) << "a display switch does not try again";
+}
+
+// The box is shown at the first start without a device, not at the next ones; a start that
+// finds a device again clears that, and the next loss is told again.
+TEST_F(SoundBankTest, AMissingDeviceIsToldOnceUntilADeviceIsFoundAgain) {
+  struct Start {
+    bool device;
+    bool boxShown;
+  } starts[] = {{false, true}, {false, false}, {false, false}, {true, false},
+                {false, true}, {false, false}, {true, false},  {true, false}};
+  int start = 0;
+  for (const Start& run : starts) {
+    ++start;
+    RestartProcess();
+    game->LoadSettings();  // and the preferences, as a start does
+    platform.SetAudioAvailable(run.device);
+    const size_t boxesBefore = platform.MessageBoxes().size();
+    EXPECT_EQ(game->InitAudio(), run.device) << "start " << start;
+    const bool boxShown = platform.MessageBoxes().size() > boxesBefore &&
+                          platform.MessageBoxes().back().caption == kNoSoundCaption;
+    EXPECT_EQ(boxShown, run.boxShown) << "start " << start;
+    EXPECT_EQ(platform.MessageBoxes().size(), boxesBefore + (run.boxShown ? 1 : 0))
+        << "start " << start << ": no other box";
+    game->Shutdown();
+  }
 }
 
 TEST_F(SoundBankTest, StartUpLoadsThirteenFilesWithTheirVolumeGroups) {
