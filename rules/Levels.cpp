@@ -147,8 +147,11 @@ void Game::OnGameKey(int virtualKey) {
       }
       break;
     case plat::VK_ESCAPE:
-      // It closes the rank announcement and answers No to the full list's question instead.
-      if (S.RankShowing || S.ScreenId == RosterFullDialog) break;
+      // It closes the rank announcement and answers No to the name entry and to the full
+      // list's question instead.
+      if (S.RankShowing || S.ScreenId == NewPlayerDialog || S.ScreenId == RosterFullDialog) {
+        break;
+      }
       OnActivateApp(false);
       P.MinimizeWindow();
       break;

@@ -109,11 +109,13 @@ TEST_F(FirstStartTest, EscapeOrNoKeepsPlayerAndTheNextStartDoesNotAsk) {
     platform.SetUserName("ann");
     StartAndLeaveStartPicture();
     ASSERT_TRUE(DialogOverMenu()) << escape;
+    const int minimised = platform.MinimizeCount();
     if (escape) {
       Key(plat::VK_ESCAPE);
     } else {
       ClickButton(NoButton);
     }
+    EXPECT_EQ(platform.MinimizeCount(), minimised) << escape << ": the game stays in view";
     EXPECT_EQ(s.ScreenId, MainMenu) << escape;
     EXPECT_EQ(s.PlayerCount, 1) << escape;
     EXPECT_STREQ(s.CurrentPlayerName, "PLAYER") << escape;
