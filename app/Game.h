@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/GameState.h"
-#include "display/ImageTable.h"
+#include "display/ImageIds.h"
 #include "platform/Platform.h"
 
 namespace quellmar {

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundIds.h"
 #include "platform/FrameSize.h"
 #include "platform/Surface.h"
 #include "rules/BoardGeometry.h"
-#include "screens/ButtonTable.h"
+#include "screens/ButtonIds.h"
+#include "screens/ScreenIds.h"
 
 namespace quellmar {
 
@@ -30,51 +32,6 @@ constexpr int kSavedFileCount = 13;  // roster, nine score tables, settings, win
 constexpr int kAction = 1;
 constexpr int kStrategy = 2;
 constexpr int kPuzzle = 3;
-
-// Screens.
-enum ScreenIdValue : int {
-  StartScreen = 0,
-  LoadingScreen = 1,
-  MainMenu = 2,
-  PlayScreen = 3,
-  HelpScreen = 4,
-  ChoosePlayerScreen = 5,
-  NewPlayerDialog = 6,
-  RemovePlayerDialog = 7,
-  NewGameDialog = 8,
-  QuitDialog = 9,
-  OptionsScreen = 10,
-  TopScoresScreen = 11,
-  CreditsScreen = 12,
-  PauseScreen = 13,
-  LevelIntro = 14,
-  LevelUpPanel = 15,
-  GameOverPanel = 16,
-  NoMovesPanel = 17,
-  GameCompletePanel = 18,
-  GameOverScreen = 19,
-  GameCompleteScreen = 20,
-  ChooseLevelScreen = 21,
-  RosterFullDialog = 22,  // a new player would push the last one off the full list
-};
-
-// Sound slots.
-enum SoundIdValue : int {
-  MenuMusicSound = 0,
-  GameMusicSound = 1,
-  ClickSound = 3,
-  GroupRemovedSound = 4,
-  LoseSound = 5,
-  WinSound = 6,
-  BombSound = 7,
-  SmashSound = 8,
-  WarningSound = 9,
-  RankSound = 10,
-  SuperBonusSound = 11,
-  BoardClearedSound = 12,
-  RowDropSound = 13,
-  kSoundSlots = 14,
-};
 
 // The millisecond clocks of the frame update, in the order they run.
 enum FrameClock : int {

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "blend/FrameCopy.h"
+#include "display/ImageTable.h"
 #include "display/SheetSteps.h"
 #include "rules/BoardGeometry.h"
 

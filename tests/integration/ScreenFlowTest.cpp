@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "display/ImageTable.h"
 #include "screens/ButtonTable.h"
 #include "support/BmpFile.h"
 #include "support/GameFixture.h"

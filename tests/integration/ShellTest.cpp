@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/ImageIds.h"
+#include "display/ImageTable.h"
 #include "display/SheetSteps.h"
 #include "support/BmpFile.h"
 #include "support/GameFixture.h"

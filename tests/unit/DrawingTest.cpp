@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "display/ImageTable.h"
 #include "support/BmpFile.h"
 #include "support/GameFixture.h"
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "display/ImageTable.h"
 #include "support/BmpFile.h"
 #include "support/GameFixture.h"
 
