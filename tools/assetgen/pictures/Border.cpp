@@ -15,32 +15,40 @@
 #include "core/Texture.h"
 #include "pictures/GemArt.h"
 #include "pictures/RankArt.h"
+#include "platform/FrameSize.h"
+#include "rules/BoardGeometry.h"
+#include "screens/ButtonTable.h"
 
 namespace assetgen {
 
 namespace {
 
-constexpr int kWidth = 640;
-constexpr int kHeight = 480;
-constexpr int kBoardLeft = 190;
-constexpr int kBoardTop = 30;
-constexpr int kBoardSize = 420;
-constexpr int kButtonSize = 63;
+constexpr int kWidth = plat::kFrameWidth;
+constexpr int kHeight = plat::kFrameHeight;
+using quellmar::kBoardLeft;
+using quellmar::kBoardTop;
+constexpr int kBoardSize = quellmar::kBoardPixels;
 constexpr int kLowestRank = 11;
 
 enum Button { kNewGame, kPause, kQuit, kButtonCount };
 
+// Each round button where the game's button table puts it, with its caption and the stem of
+// its lit and pressed pictures ("Images\Border\<file>L.jpg" and "...P.jpg").
 struct ButtonPlace {
   int left;
   int top;
   const char* caption;
-  const char* file;  // "Images\Border\<file>L.jpg" and "...P.jpg"
+  const char* file;
 };
+constexpr ButtonPlace Place(int button, const char* caption, const char* file) {
+  return {quellmar::kButtonTable[button].left, quellmar::kButtonTable[button].top, caption, file};
+}
 constexpr ButtonPlace kButtons[kButtonCount] = {
-    {9, 359, "NEW GAME", "NewGame"},
-    {63, 341, "PAUSE", "Pause"},
-    {118, 359, "QUIT", "Quit"},
+    Place(quellmar::NewGameBorderButton, "NEW GAME", "NewGame"),
+    Place(quellmar::PauseBorderButton, "PAUSE", "Pause"),
+    Place(quellmar::QuitBorderButton, "QUIT", "Quit"),
 };
+constexpr int kButtonSize = quellmar::kButtonTable[quellmar::PauseBorderButton].width;
 
 using style::ButtonLook;
 using style::Rect;

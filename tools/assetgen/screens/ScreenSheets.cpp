@@ -10,7 +10,9 @@
 #include "core/GameView.h"
 #include "core/ImageFile.h"
 #include "core/Output.h"
+#include "display/ImageTable.h"
 #include "pictures/GlyphTable.h"
+#include "screens/ButtonTable.h"
 
 // The pages follow the game's own drawing order and coordinates screen by screen, so that a
 // picture drawn at the wrong place or size shows here as it would in the game.
@@ -25,58 +27,10 @@ using view::Plane;
 using view::Skip;
 using view::Sprite;
 
-// A clickable rectangle of the game with its lit and second (pressed or chosen) images.
-struct GameButton {
-  int left, top, right, bottom;
-  const char* lit;
-  const char* second;
-  int width, height;
-};
-
-// The game's button table; border buttons 11 to 13 belong to the game screens.
-const GameButton kButtons[] = {
-    {255, 285, 384, 351, "Images\\Menu\\ChoosePlayerL.jpg", "Images\\Menu\\ChoosePlayerP.jpg", 129,
-     66},
-    {21, 115, 101, 185, "Images\\Menu\\ActionL.jpg", "Images\\Menu\\ActionS.jpg", 80, 70},
-    {121, 115, 201, 185, "Images\\Menu\\StrategyL.jpg", "Images\\Menu\\StrategyS.jpg", 80, 70},
-    {220, 115, 300, 185, "Images\\Menu\\PuzzleL.jpg", "Images\\Menu\\PuzzleS.jpg", 80, 70},
-    {341, 115, 421, 185, "Images\\Menu\\EasyL.jpg", "Images\\Menu\\EasyS.jpg", 80, 70},
-    {439, 115, 509, 185, "Images\\Menu\\NormalL.jpg", "Images\\Menu\\NormalS.jpg", 80, 70},
-    {538, 115, 608, 185, "Images\\Menu\\HardL.jpg", "Images\\Menu\\HardS.jpg", 80, 70},
-    {255, 214, 384, 280, "Images\\Menu\\StartGameL.jpg", "Images\\Menu\\StartGameP.jpg", 129, 66},
-    {78, 344, 207, 410, "Images\\Menu\\HowToPlayL.jpg", "Images\\Menu\\HowToPlayP.jpg", 129, 66},
-    {421, 344, 550, 410, "Images\\Menu\\OptionsL.jpg", "Images\\Menu\\OptionsP.jpg", 129, 66},
-    {255, 404, 384, 470, "Images\\Menu\\QuitL.jpg", "Images\\Menu\\QuitP.jpg", 129, 66},
-    {63, 341, 126, 404, "Images\\Border\\PauseL.jpg", "Images\\Border\\PauseP.jpg", 63, 63},
-    {9, 359, 72, 422, "Images\\Border\\NewGameL.jpg", "Images\\Border\\NewGameP.jpg", 63, 63},
-    {118, 359, 181, 422, "Images\\Border\\QuitL.jpg", "Images\\Border\\QuitP.jpg", 63, 63},
-    {240, 434, 407, 467, "Images\\Help\\OkL.jpg", "Images\\Help\\OkP.jpg", 167, 33},
-    {573, 59, 613, 93, "Images\\Help\\ArrowUpL.jpg", "Images\\Help\\ArrowUpP.jpg", 40, 34},
-    {573, 378, 613, 412, "Images\\Help\\ArrowDownL.jpg", "Images\\Help\\ArrowDownP.jpg", 40, 34},
-    {227, 391, 411, 460, "Images\\ChoosePlayer\\OkL.jpg", "Images\\ChoosePlayer\\OkP.jpg", 184, 69},
-    {396, 347, 580, 416, "Images\\ChoosePlayer\\NewPlayerL.jpg",
-     "Images\\ChoosePlayer\\NewPlayerP.jpg", 184, 69},
-    {61, 347, 245, 416, "Images\\ChoosePlayer\\DeletePlayerL.jpg",
-     "Images\\ChoosePlayer\\DeletePlayerP.jpg", 184, 69},
-    {432, 77, 472, 111, "Images\\ChoosePlayer\\ArrowUpL.jpg", "Images\\ChoosePlayer\\ArrowUpP.jpg",
-     40, 34},
-    {432, 285, 472, 319, "Images\\ChoosePlayer\\ArrowDownL.jpg",
-     "Images\\ChoosePlayer\\ArrowDownP.jpg", 40, 34},
-    {221, 292, 282, 338, "Images\\Warnings\\YesL.jpg", "Images\\Warnings\\YesP.jpg", 61, 46},
-    {358, 292, 419, 338, "Images\\Warnings\\NoL.jpg", "Images\\Warnings\\NoP.jpg", 61, 46},
-    {78, 307, 225, 371, "Images\\Options\\TopScoresL.jpg", "Images\\Options\\TopScoresP.jpg", 147,
-     64},
-    {415, 307, 562, 371, "Images\\Options\\CreditsL.jpg", "Images\\Options\\CreditsP.jpg", 147, 64},
-    {246, 405, 393, 469, "Images\\Options\\OkL.jpg", "Images\\Options\\OkP.jpg", 147, 64},
-    {246, 343, 393, 407, "Images\\Options\\FullScreenL.jpg", "Images\\Options\\FullScreenP.jpg",
-     147, 64},
-    {236, 434, 399, 464, "Images\\TopScores\\BackL.jpg", "Images\\TopScores\\BackP.jpg", 163, 30},
-    {108, 433, 275, 466, "Images\\GameOver\\MainMenuL.jpg", "Images\\GameOver\\MainMenuP.jpg", 167,
-     33},
-    {375, 433, 542, 466, "Images\\GameOver\\PlayAgainL.jpg", "Images\\GameOver\\PlayAgainP.jpg",
-     167, 33},
-    {240, 434, 407, 467, "Images\\Credits\\OkL.jpg", "Images\\Credits\\OkP.jpg", 167, 33},
-};
+// The game's own button table: where each button lies and the ids of its lit and second
+// (pressed or chosen) pictures, whose files the game's image table names.
+using GameButton = quellmar::ButtonRect;
+constexpr const GameButton* kButtons = quellmar::kButtonTable;
 
 // The pointer's place in a composed frame: the middle of a button, or nowhere.
 struct Pointer {
@@ -161,7 +115,8 @@ class Composer {
   }
   void DrawButton(int index, int state) {
     const GameButton& b = kButtons[index];
-    Draw(b.left, b.top, state == 0 ? b.lit : b.second, b.width, b.height);
+    Draw(b.left, b.top, quellmar::kImageTable[state == 0 ? b.litImage : b.pressedImage], b.width,
+         b.height);
   }
 
   int TextWidth(const std::string& text, bool tight) const {
