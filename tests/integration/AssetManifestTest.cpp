@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "display/ImageTable.h"
+#include "display/SheetSteps.h"
+#include "screens/ButtonTable.h"
 #include "tools/assetgen/pictures/GlyphTable.h"
 
 namespace {
@@ -166,55 +168,107 @@ uint16_t As565(Rgb c) {
   return static_cast<uint16_t>((c.r >> 3) << 11 | (c.g >> 2) << 5 | (c.b >> 3));
 }
 
-// How much of each picture the game's drawing reads: sheet sizes, source rectangles of the
-// screens and buttons, and the farthest rows of the tall help and level-grid pictures.
+// How much of each picture the game's drawing reads. The button table and the sheet steps
+// say it for their pictures; the rest, drawn with source rectangles written in the drawing
+// code (the screens, the dialogs and boxes, the badges, the tall help and level-grid
+// pictures to their farthest rows), are listed here.
 struct MinimumSize {
   int id;
   int width;
   int height;
 };
 
-constexpr MinimumSize kMinimumSizes[] = {
-    {0, 600, 210},   {1, 640, 480},   {2, 129, 66},   {3, 80, 70},    {4, 80, 70},
-    {5, 80, 70},     {6, 80, 70},     {7, 420, 420},  {8, 640, 480},  {9, 640, 480},
-    {10, 80, 70},    {11, 80, 70},    {12, 129, 66},  {13, 129, 66},  {14, 519, 1996},
-    {15, 640, 480},  {16, 138, 64},   {17, 210, 240}, {18, 210, 30},  {19, 300, 200},
-    {20, 300, 200},  {21, 300, 200},  {22, 640, 480}, {23, 256, 132}, {24, 256, 132},
-    {25, 129, 66},   {26, 640, 480},  {27, 138, 64},  {28, 138, 64},  {29, 640, 480},
-    {30, 392, 23},   {31, 310, 310},  {32, 310, 310}, {33, 1799, 99}, {34, 129, 66},
-    {35, 220, 26},   {36, 220, 26},   {37, 300, 200}, {38, 300, 200}, {39, 640, 480},
-    {40, 640, 480},  {41, 200, 235},  {42, 200, 235}, {43, 600, 240}, {44, 300, 30},
-    {45, 129, 66},   {46, 129, 66},   {47, 129, 66},  {48, 129, 66},  {49, 129, 66},
-    {50, 640, 2400}, {51, 1, 60},     {52, 1, 60},    {53, 330, 30},  {54, 330, 30},
-    {57, 300, 200},  {58, 200, 60},   {59, 200, 60},  {60, 600, 30},  {61, 63, 63},
-    {62, 63, 63},    {63, 63, 63},    {64, 63, 63},   {65, 63, 63},   {66, 63, 63},
-    {67, 300, 200},  {68, 156, 67},   {69, 156, 67},  {70, 156, 67},  {71, 156, 67},
-    {72, 156, 67},   {73, 156, 67},   {74, 156, 67},  {75, 156, 67},  {76, 156, 67},
-    {77, 156, 67},   {78, 300, 200},  {79, 300, 200}, {80, 300, 200}, {81, 300, 200},
-    {82, 300, 200},  {83, 300, 200},  {84, 300, 200}, {85, 300, 200}, {86, 300, 200},
-    {87, 300, 200},  {89, 64, 41},    {90, 64, 41},   {91, 80, 70},   {92, 80, 70},
-    {93, 80, 70},    {94, 80, 70},    {95, 80, 70},   {96, 80, 70},   {97, 167, 33},
-    {98, 167, 33},   {99, 183, 26},   {100, 184, 69}, {101, 184, 69}, {102, 184, 69},
-    {103, 40, 34},   {104, 40, 34},   {105, 184, 69}, {106, 184, 69}, {107, 184, 69},
-    {108, 40, 34},   {109, 40, 34},   {110, 167, 33}, {111, 40, 34},  {112, 40, 34},
-    {113, 167, 33},  {114, 40, 34},   {115, 40, 34},  {116, 147, 64}, {117, 147, 64},
-    {118, 147, 64},  {119, 147, 64},  {120, 147, 64}, {121, 147, 64}, {122, 147, 64},
-    {123, 147, 64},  {124, 300, 200}, {125, 61, 46},  {126, 61, 46},  {127, 61, 46},
-    {128, 61, 46},   {129, 61, 46},   {130, 55, 23},  {131, 55, 23},  {132, 55, 23},
-    {133, 55, 23},   {134, 55, 23},   {135, 55, 23},  {136, 55, 23},  {137, 55, 23},
-    {138, 55, 23},   {139, 55, 23},   {140, 55, 23},  {141, 167, 33}, {142, 167, 33},
-    {143, 167, 33},  {144, 167, 33},  {145, 164, 30}, {146, 164, 30}, {147, 420, 420},
-    {148, 163, 30},  {149, 163, 30},  {150, 163, 30}, {151, 163, 30}, {152, 163, 30},
+constexpr MinimumSize kDrawnSizes[] = {
+    {quellmar::MenuBackgroundImage, 640, 480},
+    {quellmar::CreditsBackgroundImage, 640, 480},
+    {quellmar::HelpTextImage, 519, 1996},
+    {quellmar::HelpBackgroundImage, 640, 480},
+    {quellmar::WindowModeLabelImage, 138, 64},
+    {quellmar::NewGameWarningImage, 300, 200},
+    {quellmar::RemovePlayerWarningImage, 300, 200},
+    {quellmar::QuitWarningImage, 300, 200},
+    {quellmar::ChoosePlayerBackgroundImage, 640, 480},
+    {quellmar::OptionsBackgroundImage, 640, 480},
+    {quellmar::WindowModeLitImage, 138, 64},
+    {quellmar::WindowModePressedImage, 138, 64},
+    {quellmar::TopScoresBackgroundImage, 640, 480},
+    {quellmar::ResultsLineImage, 392, 23},
+    {quellmar::PauseAnimationImage, 1799, 99},
+    {quellmar::LevelUpPictureImage, 300, 200},
+    {quellmar::GameOverPictureImage, 300, 200},
+    {quellmar::GameOverBackgroundImage, 640, 480},
+    {quellmar::GameCompleteBackgroundImage, 640, 480},
+    {quellmar::ChooseLevelBackgroundImage, 640, 2400},
+    {quellmar::NoMovesPictureImage, 300, 200},
+    {quellmar::GameCompletePictureImage, 300, 200},
+    {quellmar::BadgeImage(1), 156, 67},
+    {quellmar::BadgeImage(2), 156, 67},
+    {quellmar::BadgeImage(3), 156, 67},
+    {quellmar::BadgeImage(4), 156, 67},
+    {quellmar::BadgeImage(5), 156, 67},
+    {quellmar::BadgeImage(6), 156, 67},
+    {quellmar::BadgeImage(7), 156, 67},
+    {quellmar::BadgeImage(8), 156, 67},
+    {quellmar::BadgeImage(9), 156, 67},
+    {quellmar::BadgeImage(10), 156, 67},
+    {quellmar::RankAnnouncementImage(1), 300, 200},
+    {quellmar::RankAnnouncementImage(2), 300, 200},
+    {quellmar::RankAnnouncementImage(3), 300, 200},
+    {quellmar::RankAnnouncementImage(4), 300, 200},
+    {quellmar::RankAnnouncementImage(5), 300, 200},
+    {quellmar::RankAnnouncementImage(6), 300, 200},
+    {quellmar::RankAnnouncementImage(7), 300, 200},
+    {quellmar::RankAnnouncementImage(8), 300, 200},
+    {quellmar::RankAnnouncementImage(9), 300, 200},
+    {quellmar::RankAnnouncementImage(10), 300, 200},
+    {quellmar::RankOkLitImage, 64, 41},
+    {quellmar::RankOkPressedImage, 64, 41},
+    {quellmar::PlayerHighlightImage, 183, 26},
+    {quellmar::NewPlayerWarningImage, 300, 400},  // the name entry over the full list's question
+    {quellmar::YesGreyedImage, 61, 46},
+    {quellmar::ScoreRankImage(1), 55, 23},
+    {quellmar::ScoreRankImage(2), 55, 23},
+    {quellmar::ScoreRankImage(3), 55, 23},
+    {quellmar::ScoreRankImage(4), 55, 23},
+    {quellmar::ScoreRankImage(5), 55, 23},
+    {quellmar::ScoreRankImage(6), 55, 23},
+    {quellmar::ScoreRankImage(7), 55, 23},
+    {quellmar::ScoreRankImage(8), 55, 23},
+    {quellmar::ScoreRankImage(9), 55, 23},
+    {quellmar::ScoreRankImage(10), 55, 23},
+    {quellmar::ScoreRankImage(11), 55, 23},
+    {quellmar::StrategyLabelImage, 164, 30},
+    {quellmar::PuzzleLabelImage, 164, 30},
+    {quellmar::PauseBackgroundImage, 420, 420},
+    {quellmar::ActionTabImage, 163, 30},
+    {quellmar::StrategyTabImage, 163, 30},
+    {quellmar::PuzzleTabImage, 163, 30},
 };
+
+std::vector<MinimumSize> MinimumSizes() {
+  std::vector<MinimumSize> sizes(std::begin(kDrawnSizes), std::end(kDrawnSizes));
+  for (const quellmar::ButtonRect& button : quellmar::kButtonTable) {
+    sizes.push_back({button.litImage, button.width, button.height});
+    sizes.push_back({button.pressedImage, button.width, button.height});
+  }
+  for (const quellmar::SheetStep& step : quellmar::kSheetSteps) {
+    sizes.push_back({step.colourId, step.width, step.height});
+    if (step.maskId != quellmar::kNoMask) {
+      sizes.push_back({step.maskId, step.maskWidth, step.maskHeight});
+    }
+  }
+  return sizes;
+}
 
 TEST(AssetManifestTest, EveryLoadedImageExistsAtTheSizeTheGameReads) {
   bool listed[quellmar::kImageCount] = {};
-  for (const MinimumSize& minimum : kMinimumSizes) listed[minimum.id] = true;
+  const std::vector<MinimumSize> minimumSizes = MinimumSizes();
+  for (const MinimumSize& minimum : minimumSizes) listed[minimum.id] = true;
   for (int id = 0; id < quellmar::kImageCount; ++id) {
     EXPECT_EQ(listed[id], !quellmar::IsUnusedImage(id)) << "size table and ImageId " << id;
   }
   std::string missing;
-  for (const MinimumSize& minimum : kMinimumSizes) {
+  for (const MinimumSize& minimum : minimumSizes) {
     const std::string path = quellmar::kImageTable[minimum.id];
     // The game's loader picks the decoder by the lists, not by the name.
     EXPECT_EQ(path.ends_with(".bmp"), quellmar::IsBmpImage(minimum.id)) << path;
@@ -255,17 +309,17 @@ struct MaskRule {
 
 // The masks by their ids in the game's image table.
 const MaskRule kMasks[] = {
-    {quellmar::kImageTable[18], true, 15, 15},                      // the gems
-    {quellmar::kImageTable[60], true, 15, 15},                      // the hover frames
-    {quellmar::kImageTable[44], true, 15, 15},                      // the special pieces
-    {quellmar::kImageTable[54], false, 15, 15},                     // the explosion
-    {quellmar::kImageTable[42], true, 60, 20},                      // the hint bubbles
-    {quellmar::kImageTable[59], true, 13, 16},                      // the bomb marker
-    {quellmar::kImageTable[24], true, assetgen::font::kReferenceX,  // the font
+    {quellmar::kImageTable[quellmar::GemMaskImage], true, 15, 15},         // the gems
+    {quellmar::kImageTable[quellmar::RuneMaskImage], true, 15, 15},        // the hover frames
+    {quellmar::kImageTable[quellmar::BombMaskImage], true, 15, 15},        // the special pieces
+    {quellmar::kImageTable[quellmar::BoomMaskImage], false, 15, 15},       // the explosion
+    {quellmar::kImageTable[quellmar::HintBubbleMaskImage], true, 60, 20},  // the hint bubbles
+    {quellmar::kImageTable[quellmar::ClearBonusMaskImage], true, 13, 16},  // the bomb marker
+    {quellmar::kImageTable[quellmar::FontMaskImage], true, assetgen::font::kReferenceX,  // the font
      assetgen::font::kReferenceY},
-    {quellmar::kImageTable[36], true, 5, 5},  // the bonus digits
+    {quellmar::kImageTable[quellmar::DigitMaskImage], true, 5, 5},  // the bonus digits
     // The credits take the gem sheet's reference; only their blank pixel is their own.
-    {quellmar::kImageTable[32], true, -1, -1},
+    {quellmar::kImageTable[quellmar::CreditsMaskImage], true, -1, -1},
 };
 
 TEST(AssetManifestTest, MasksAreGreyWithBlackBlankAndWhiteReference) {
