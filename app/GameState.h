@@ -24,8 +24,10 @@ constexpr int kLevelFields = 12;
 constexpr int kLevelSlots = 100;  // level numbers 0 ... 99 of the parameter table
 constexpr int kScreenStackSize = 15;
 constexpr int kHistorySize = 256;
-constexpr int kLastLevel = 50;       // Action and Strategy levels 1 ... 50
-constexpr int kNameLimit = 11;       // characters of a player's name
+constexpr int kLastLevel = 50;  // Action and Strategy levels 1 ... 50
+constexpr int kNameLimit = 11;  // characters of a player's name
+// The player a roster holds when none was kept, and the one the game ships.
+constexpr const char* kDefaultPlayerName = "PLAYER";
 constexpr int kSavedFileCount = 13;  // roster, nine score tables, settings, window, preferences
 
 // Game modes and difficulties.

@@ -12,7 +12,6 @@ namespace quellmar {
 namespace {
 
 constexpr const char* kRosterFile = "Data\\VazezPlayer.txt";
-constexpr const char* kDefaultPlayer = "PLAYER";
 
 // Progress is a level number 0 ... 50: anything else (empty, not a number, negative, beyond
 // the last level) is damage, read as the nearest level there is.
@@ -111,7 +110,7 @@ void Game::LoadRoster() {
     NoteUnreadableFile(kRosterFileIndex);
   }
   // The list, its knob and the current player all need a record to point at.
-  if (S.PlayerCount == 0) InsertPlayer(S, kDefaultPlayer);
+  if (S.PlayerCount == 0) InsertPlayer(S, kDefaultPlayerName);
 
   // A stored view that names no player of this roster (the settings file may be older than
   // the roster, or damaged) starts again at the first player; summed wide so that no stored

@@ -7,7 +7,6 @@ namespace quellmar {
 
 namespace {
 
-constexpr int kNameLength = 11;
 constexpr char kCaretGlyph = 127;
 
 // The second half of a character beyond 16 bits: the first half already answered for it.
@@ -23,7 +22,7 @@ char AsNameCharacter(char16_t unit) {
 }
 
 void HideCaretWhenFull(GameState& s) {
-  if (std::strlen(s.NewPlayerName) == kNameLength) s.CaretText[0] = '\0';
+  if (std::strlen(s.NewPlayerName) == kNameLimit) s.CaretText[0] = '\0';
 }
 
 }  // namespace
@@ -69,7 +68,7 @@ void Game::EnterNameCharacter(char16_t unit) {
     S.NewPlayerNameSelected = false;
   }
   size_t length = std::strlen(S.NewPlayerName);
-  if (!NameMayHold(unit) || length >= kNameLength) {
+  if (!NameMayHold(unit) || length >= kNameLimit) {
     PlaySound(ClickSound, false);
   } else {
     S.NewPlayerName[length++] = AsNameCharacter(unit);
@@ -83,7 +82,7 @@ void Game::EnterNameCharacter(char16_t unit) {
 void Game::StartNameEntry(const std::string& offered) {
   size_t length = 0;
   for (const char c : offered) {
-    if (length == kNameLength) break;
+    if (length == kNameLimit) break;
     const auto unit = static_cast<unsigned char>(c);
     if (NameMayHold(unit)) S.NewPlayerName[length++] = AsNameCharacter(unit);
   }
@@ -105,7 +104,7 @@ void Game::ConfirmNewPlayer() {
 }
 
 void Game::BlinkCaret() {
-  if (std::strlen(S.NewPlayerName) >= kNameLength) return;
+  if (std::strlen(S.NewPlayerName) >= kNameLimit) return;
   S.CaretText[0] = S.CaretText[0] == '\0' ? kCaretGlyph : '\0';
   S.CaretText[1] = '\0';
 }

@@ -10,8 +10,6 @@ namespace quellmar {
 namespace {
 
 constexpr plat::Rect kFullPicture{0, 0, kFrameWidth, kFrameHeight};
-// The one player of the roster the game ships (Data/VazezPlayer.txt).
-constexpr const char* kShippedPlayer = "PLAYER";
 
 }  // namespace
 
@@ -46,7 +44,7 @@ void Game::KeyStartScreen(int8_t) { LeaveStartScreen(); }
 // that could not be read leaves the question for a start that can read it.
 bool Game::FirstStartQuestionDue() {
   if (S.Prefs.FirstStartDone || S.FileUnreadable[kRosterFileIndex]) return false;
-  if (S.PlayerCount != 1 || std::strcmp(S.Players[1].Name, kShippedPlayer) != 0) {
+  if (S.PlayerCount != 1 || std::strcmp(S.Players[1].Name, kDefaultPlayerName) != 0) {
     EndFirstStartQuestion();
     return false;
   }
