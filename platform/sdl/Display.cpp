@@ -66,8 +66,11 @@ void Display::CreateWindow(bool windowed, const WindowPlace* remembered) {
     desktop_ = SDL_Rect{0, 0, kFrameWidth, kFrameHeight};
   }
   normalPlace_ = WindowPlace{};
-  fittedFor_ = decoration_;
-  if (remembered != nullptr && remembered->maximised) {
+  // A window that opens maximised is the window manager's to place; a place fitted while the
+  // frame was known is already right.
+  const bool opensMaximised = remembered != nullptr && remembered->maximised;
+  refitWhenFramed_ = !opensMaximised && IsNone(decoration_);
+  if (opensMaximised) {
     // Where the window comes back to when the player restores it.
     normalPlace_ = *remembered;
     normalPlace_.maximised = false;
@@ -98,11 +101,12 @@ bool Display::NoteWindowChange() {
   }
   decoration_ = decoration;
   normalPlace_ = MeasuredPlace(decoration);
-  const bool reframed = decoration.top != fittedFor_.top || decoration.left != fittedFor_.left ||
-                        decoration.bottom != fittedFor_.bottom ||
-                        decoration.right != fittedFor_.right;
-  fittedFor_ = decoration;
-  return reframed;
+  // Only the first framing counts: a window manager changes the frame again as it maximises
+  // the window, and the place then seen may be the maximised one, which is no place to fit
+  // (moving the window there would leave it that large once un-maximised).
+  if (!refitWhenFramed_ || IsNone(decoration)) return false;
+  refitWhenFramed_ = false;
+  return true;
 }
 
 void Display::MoveWindow(const WindowPlace& place) {

@@ -110,8 +110,8 @@ class Display {
   SDL_Window* Window() const { return window_; }
   bool Windowed() const { return window_ != nullptr && windowed_; }
   // Follows the window's moves and size changes, to remember where it was when not
-  // maximised. True when the window is seen framed otherwise than its place was fitted to
-  // the desktop for, as the window manager's frame is not known before it is first shown.
+  // maximised. True once, when a window whose place was fitted to the desktop before any
+  // window manager's frame was known is first seen framed: its place wants fitting again.
   bool NoteWindowChange();
   // Gives the window the place and size, as the window manager has framed it.
   void MoveWindow(const WindowPlace& place);
@@ -167,8 +167,8 @@ class Display {
   // The window's size and place when last seen neither maximised nor minimised.
   WindowPlace normalPlace_;
   WindowDecoration decoration_;
-  // The decoration the window's place was last fitted to the desktop for.
-  WindowDecoration fittedFor_;
+  // The window's place was fitted without its frame, which is not known yet.
+  bool refitWhenFramed_ = false;
   // The window has to be drawn anew, bars and all: first frame, new size, lost picture.
   bool redraw_ = true;
   Uint64 lastPresentMs_ = 0;

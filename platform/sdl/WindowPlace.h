@@ -41,6 +41,9 @@ struct WindowDecoration {
   int bottom = 0;
   int right = 0;
 };
+constexpr bool IsNone(const WindowDecoration& d) {
+  return d.top == 0 && d.left == 0 && d.bottom == 0 && d.right == 0;
+}
 
 // The whole window on the desktop: the client area's size and the decoration around it.
 SDL_Rect OuterRect(const WindowPlace& place, const WindowDecoration& decoration);

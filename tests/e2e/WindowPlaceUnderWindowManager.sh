@@ -79,11 +79,15 @@ done
 # Maximised and back, in one run and then from a start maximised.
 start_scaled_game_to_menu
 wait_outer_place "$home" || fail "the window opened at $(outer_place), not $home"
-wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-wait_maximised yes || fail "the window was not maximised"
-wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
-wait_maximised no || fail "the window stayed maximised"
-wait_outer_place "$home" || fail "un-maximised, the window is at $(outer_place), not $home"
+# Several times: the window manager changes the frame as it maximises, and the game must not
+# take the maximised place for one to fit the window to.
+for cycle in $(seq 5); do
+  wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+  wait_maximised yes || fail "cycle $cycle: the window was not maximised"
+  wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+  wait_maximised no || fail "cycle $cycle: the window stayed maximised"
+  wait_outer_place "$home" || fail "cycle $cycle: un-maximised, the window is at $(outer_place), not $home"
+done
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 wait_maximised yes || fail "the window was not maximised again"
 close_and_wait "$close_window"
