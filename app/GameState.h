@@ -405,6 +405,8 @@ struct GameState {
   bool HeldFrameShown = false;
   HeldFrameInputs ShownHeldFrame;
   bool DrawingHeld = false;
+  // The last pass left nothing to do before input comes: the main loop sleeps.
+  bool RestAfterPass = false;
 
   // Framed-grid access by logical row and column (-1 ... 14, -1 ... 17).
   int& Cell(int row, int column) { return Board[row + 1][column + 1]; }

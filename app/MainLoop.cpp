@@ -10,6 +10,12 @@ namespace quellmar {
 
 namespace {
 
+// The most passes a second; a pass waits until 1/kPassesPerSecond has gone since the last.
+constexpr int kPassesPerSecond = 100;
+// A screen where nothing moves sleeps at most this long between passes: rules that go by the
+// clock alone (the quiet after the start screen) still run now and then.
+constexpr uint32_t kLongestRestMs = 200;
+
 bool SameInputs(const HeldFrameInputs& a, const HeldFrameInputs& b) {
   return a.ScreenId == b.ScreenId && a.MouseX == b.MouseX && a.MouseY == b.MouseY &&
          a.TightSpacing == b.TightSpacing &&
@@ -35,11 +41,24 @@ int Game::WinMain() {
       P.GetMessage(message);
       P.DispatchMessage(message);
     }
-    PaceLoop(100);
+    PaceLoop(kPassesPerSecond);
     if (S.QuitRequested) break;
-    if (FrameTick()) P.WaitMessage();
+    if (FrameTick()) {
+      P.WaitMessage();
+    } else if (S.RestAfterPass) {
+      Rest();
+    }
   }
   return 0;
+}
+
+// Sleeps until input comes, a timer falls due or kLongestRestMs have gone, and lets the next
+// pass start at once: the pacing then measures it as one ordinary pass after the last, not
+// as the whole sleep.
+void Game::Rest() {
+  P.WaitMessageFor(kLongestRestMs);
+  FrameLimiter& limiter = S.Limiter;
+  limiter.Last = P.QueryPerformanceCounter() - limiter.Frequency / kPassesPerSecond;
 }
 
 void Game::StartLimiter(float targetRate) {
@@ -84,7 +103,20 @@ void Game::PaceLoop(int maximumRate) {
   limiter.Last = limiter.Now;
 }
 
+// The inputs of the frame of the screen shown, if its frame can be held.
+bool Game::HeldFrameInputsNow(HeldFrameInputs& inputs) const {
+  const ScreenRow& row = ScreenRowOf(S.ScreenId);
+  if (row.frameInputs == nullptr) return false;
+  inputs.ScreenId = S.ScreenId;
+  inputs.MouseX = S.MouseX;
+  inputs.MouseY = S.MouseY;
+  inputs.TightSpacing = S.TightSpacing;
+  (this->*row.frameInputs)(inputs);
+  return true;
+}
+
 bool Game::FrameTick() {
+  S.RestAfterPass = false;
   if (!S.DisplayReady) return true;
 
   auto presentInWindow = [&] {
@@ -111,16 +143,8 @@ bool Game::FrameTick() {
     // of the frame the window shows runs all its rules but leaves the back buffer, which still
     // holds that frame, and presents nothing. Any other pass draws in full and forgets the
     // shown frame unless it presents one.
-    const ScreenRow& row = ScreenRowOf(S.ScreenId);
-    const bool holds = row.frameInputs != nullptr;
     HeldFrameInputs inputs;
-    if (holds) {
-      inputs.ScreenId = S.ScreenId;
-      inputs.MouseX = S.MouseX;
-      inputs.MouseY = S.MouseY;
-      inputs.TightSpacing = S.TightSpacing;
-      (this->*row.frameInputs)(inputs);
-    }
+    const bool holds = HeldFrameInputsNow(inputs);
     const bool held = holds && S.HeldFrameShown && S.AppActive && S.Windowed && S.DrawingActive &&
                       SameInputs(inputs, S.ShownHeldFrame);
     if (!held) S.HeldFrameShown = false;
@@ -150,6 +174,12 @@ bool Game::FrameTick() {
       if (result < 0) FatalError();
     }
     S.DrawingHeld = false;
+    // A held pass whose rules changed nothing its frame shows, on a screen that does not
+    // change with time alone, leaves nothing for the next pass to do before input comes.
+    HeldFrameInputs after;
+    S.RestAfterPass = held && HeldFrameInputsNow(after) &&
+                      !ScreenRowOf(S.ScreenId).changesWithTime &&
+                      SameInputs(after, S.ShownHeldFrame);
   }
 
   if (S.ScreenId == LoadingScreen) {

@@ -55,6 +55,8 @@ class Platform {
   virtual bool GetMessage(Message& out) = 0;
   virtual intptr_t DispatchMessage(const Message& message) = 0;
   virtual void WaitMessage() = 0;
+  // The same, but for at most longestMs.
+  virtual void WaitMessageFor(uint32_t longestMs) = 0;
 
   // Window timers: periodic until killed; a due timer is delivered as WM_TIMER with its
   // id in wParam, at most one pending per id.
