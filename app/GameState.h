@@ -400,9 +400,10 @@ struct GameState {
   int LoadingProgress = 0;
   PreferenceValues Prefs;
 
-  // Unchanged frames of the screens that hold them: the inputs of the frame the window shows,
-  // and whether this pass leaves the back buffer as it stands.
-  bool HeldFrameShown = false;
+  // Unchanged frames of the screens that hold them: the inputs of the frame shown, how many
+  // of the display's buffers hold it (the flip chain has two), and whether this pass leaves
+  // the back buffer as it stands.
+  int HeldFrameCopies = 0;
   HeldFrameInputs ShownHeldFrame;
   bool DrawingHeld = false;
   // The last pass left nothing to do before input comes: the main loop sleeps.

@@ -124,7 +124,7 @@ bool Game::FrameTick() {
   };
   if (P.TestCooperativeLevel() == plat::DDERR_WRONGMODE) {
     // The desktop changed its mode: keep drawing, and restore a lost primary.
-    S.HeldFrameShown = false;
+    S.HeldFrameCopies = 0;
     if (S.Windowed) {
       FrameUpdate();
       presentInWindow();
@@ -139,15 +139,23 @@ bool Game::FrameTick() {
   // a mouse that reports a thousand moves a second would otherwise stop the game.
   plat::Message pending;
   if (!P.PeekMessage(pending) || pending.message == plat::WM_MOUSEMOVE) {
-    // In a window, on a screen that names its frame's inputs, a pass whose inputs equal those
-    // of the frame the window shows runs all its rules but leaves the back buffer, which still
-    // holds that frame, and presents nothing. Any other pass draws in full and forgets the
-    // shown frame unless it presents one.
+    // On a screen that names its frame's inputs, a pass whose inputs equal those of the frame
+    // shown, once every buffer of the display holds that frame (the window's back buffer, or
+    // both buffers of the full-screen flip chain), runs all its rules but leaves the back
+    // buffer and presents nothing. Any other pass draws in full and forgets the shown frame
+    // unless it presents one.
     HeldFrameInputs inputs;
     const bool holds = HeldFrameInputsNow(inputs);
-    const bool held = holds && S.HeldFrameShown && S.AppActive && S.Windowed && S.DrawingActive &&
-                      SameInputs(inputs, S.ShownHeldFrame);
-    if (!held) S.HeldFrameShown = false;
+    const int copiesBefore = S.HeldFrameCopies;
+    const bool sameAsShown = holds && copiesBefore > 0 && SameInputs(inputs, S.ShownHeldFrame);
+    const int buffers = S.Windowed ? 1 : 2;
+    const bool held = sameAsShown && copiesBefore >= buffers && S.AppActive && S.DrawingActive;
+    if (!held) S.HeldFrameCopies = 0;
+    auto presented = [&] {
+      if (!holds) return;
+      S.HeldFrameCopies = sameAsShown ? copiesBefore + 1 : 1;
+      S.ShownHeldFrame = inputs;
+    };
     S.DrawingHeld = held;
     if (!S.AppActive) {
       P.WaitMessage();
@@ -155,10 +163,6 @@ bool Game::FrameTick() {
       int32_t result;
       if (S.Windowed) {
         result = presentInWindow();
-        if (holds && result >= 0) {
-          S.HeldFrameShown = true;
-          S.ShownHeldFrame = inputs;
-        }
       } else {
         result = P.Flip();
         // A dialog draws over the darkened last frame; the flip chain's other buffer is
@@ -171,7 +175,11 @@ bool Game::FrameTick() {
           S.DimPending = true;
         }
       }
-      if (result < 0) FatalError();
+      if (result < 0) {
+        FatalError();
+      } else {
+        presented();
+      }
     }
     S.DrawingHeld = false;
     // A held pass whose rules changed nothing its frame shows, on a screen that does not

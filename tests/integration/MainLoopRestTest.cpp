@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "screens/ButtonTable.h"
 #include "support/GameFixture.h"
@@ -33,6 +34,21 @@ class MainLoopRestTest : public GameFixture {
     s.MouseX = 320;  // over no button
     s.MouseY = 470;
   }
+  std::vector<uint32_t> Shown() {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < kFrameHeight; ++y) {
+      for (int x = 0; x < kFrameWidth; ++x) pixels.push_back(platform.VisiblePixel(x, y));
+    }
+    return pixels;
+  }
+  std::vector<uint32_t> FullDrawing() {
+    game->FrameUpdate();
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < kFrameHeight; ++y) {
+      for (int x = 0; x < kFrameWidth; ++x) pixels.push_back(game->Back()->Pixel(x, y));
+    }
+    return pixels;
+  }
   // One pass of the loop as it ends: whether the loop would sleep after it.
   bool PassRests() {
     platform.AdvanceMs(10);
@@ -55,7 +71,7 @@ TEST_F(MainLoopRestTest, TheLoopSleepsAfterAHeldPassOnAStillScreenOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "screen " << c.screen);
     Show(c.screen);
-    s.HeldFrameShown = false;
+    s.HeldFrameCopies = 0;
     EXPECT_FALSE(PassRests()) << "a pass that draws";
     EXPECT_EQ(PassRests(), c.restsWhenStill) << "the pass after it";
     EXPECT_EQ(PassRests(), c.restsWhenStill) << "and the next";
@@ -67,7 +83,29 @@ TEST_F(MainLoopRestTest, TheLoopSleepsAfterAHeldPassOnAStillScreenOnly) {
   }
 }
 
-// Neither an inactive window, nor full screen, nor a pass whose rules open a box over the
+// In full screen a pass holds the frame only once both buffers of the flip chain hold it:
+// whichever buffer the display shows next is the full drawing.
+TEST_F(MainLoopRestTest, InFullScreenBothBuffersHoldTheFrameBeforeTheLoopSleeps) {
+  OpenDisplayWithPictures(QUELLMAR_GAME_DIR, false);
+  s.DrawingActive = true;
+  Show(OptionsScreen);
+  for (int flip = 0; flip < 2; ++flip) {
+    for (int y = 0; y < kFrameHeight; ++y) {  // what the screens before left in the chain
+      for (int x = 0; x < kFrameWidth; ++x) game->Back()->SetPixel(x, y, 0x1234u + flip);
+    }
+    ASSERT_GE(platform.Flip(), 0);
+  }
+  EXPECT_FALSE(PassRests());
+  EXPECT_FALSE(PassRests()) << "the other buffer is drawn as well";
+  EXPECT_TRUE(PassRests());
+  EXPECT_TRUE(PassRests());
+  const std::vector<uint32_t> fullDrawing = FullDrawing();
+  EXPECT_TRUE(Shown() == fullDrawing) << "the buffer shown";
+  ASSERT_GE(platform.Flip(), 0);
+  EXPECT_TRUE(Shown() == fullDrawing) << "the other buffer";
+}
+
+// Neither an inactive window, nor a pass whose rules open a box over the
 // menu lets the loop sleep on input it may never get.
 TEST_F(MainLoopRestTest, APassThatCannotHoldItsFrameDoesNotRest) {
   struct Case {
