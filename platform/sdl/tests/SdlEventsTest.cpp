@@ -560,8 +560,9 @@ TEST_F(SdlPlatformTest, DisplayCallsFailBeforeTheDisplayIsOpen) {
 
 TEST_F(SdlPlatformTest, DisplayWithoutAWindowCannotOpen) { EXPECT_LT(platform->OpenDisplay(), 0); }
 
-// The game copies its frame to the client area's screen position on a desktop-sized
-// primary; the window shows exactly that region.
+// The game copies its frame to the client area's origin on the primary, a surface of the
+// frame's own size whatever the desktop's (a desktop-sized one held 33 MB at 4K); the window
+// shows exactly that frame.
 TEST_F(SdlPlatformTest, WindowShowsTheFrameCopiedToTheClientArea) {
   SetUpDisplay(true);
   int bits = 0;
@@ -573,8 +574,10 @@ TEST_F(SdlPlatformTest, WindowShowsTheFrameCopiedToTheClientArea) {
   EXPECT_EQ(client.Height(), 480);
   int x = 0, y = 0;
   platform->ClientOrigin(x, y);
-  EXPECT_EQ(x, (1024 - 640) / 2);  // centred on the dummy desktop
-  EXPECT_EQ(y, (768 - 480) / 2);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  EXPECT_EQ(primary->Width(), 640);
+  EXPECT_EQ(primary->Height(), 480);
 
   Fill(*back, 0x202020);
   back->SetPixel(0, 0, 0xFF0000);
