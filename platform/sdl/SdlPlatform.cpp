@@ -142,6 +142,7 @@ void SdlPlatform::Pump() {
                  posted.end());
   }
   display_.PresentIfChanged();
+  audio_.RestIfQuiet();
 }
 
 bool SdlPlatform::PeekMessage(Message& out) {

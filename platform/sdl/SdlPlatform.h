@@ -72,6 +72,7 @@ class SdlPlatform : public Platform {
   // Sound files of at least this many bytes are read as they play (the music); tests
   // lower it to hear short files that way.
   void StreamSoundsFrom(long bytes) { audio_.StreamSoundsFrom(bytes); }
+  bool AudioResting() const { return audio_.Resting(); }
   // How many pictures the window was sent, for tests and tools that count them.
   long PresentCount() const { return display_.PresentCount(); }
 
