@@ -404,18 +404,26 @@ void BM_BusiestMoment4k(benchmark::State& run) {
     return;
   }
   BusiestFrame frame(false);
+  bool later = false;
   for (auto _ : run) {
     run.PauseTiming();
     frame.Restore();
+    // Every other frame the lights are 10 ms further on: each frame differs from the last
+    // over the whole board, as while the board goes.
+    later = !later;
+    if (later) {
+      RemovalEffects& effects = frame.state->Effects;
+      for (int i = 0; i < effects.Count; ++i) effects.Items[i].Start -= 10;
+    }
     run.ResumeTiming();
     frame.game->FrameUpdate();
     run.PauseTiming();
     // The headless game drew into its own back buffer: the flip chain's takes it.
     display.back->BltFast(0, 0, *frame.game->Back(), plat::Rect{0, 0, 640, 480}, false);
-    display.Fill(0, plat::Rect{0, 0, 1, 1});  // and it differs from the frame shown
     run.ResumeTiming();
     display.Present(false);
   }
+  run.counters["presents"] = static_cast<double>(display.platform->PresentCount());
 }
 BENCHMARK(BM_BusiestMoment4k)->Unit(benchmark::kMicrosecond);
 
