@@ -176,14 +176,76 @@ void Feed(int, void* stream, int length, void* data) {
 
 }  // namespace
 
+// What both kinds of stream share: a mixer channel of their own, its volume, and whether
+// the stream played when the device went to rest.
+class MixerChannel : public ChannelStream {
+ public:
+  MixerChannel(Audio& audio, int channel) : audio_(audio), channel_(channel) {
+    audio_.streams_[static_cast<size_t>(channel)] = this;
+  }
+  // The stream's own destructor halts the channel before it frees what the channel plays.
+  ~MixerChannel() override { audio_.ReleaseChannel(channel_); }
+
+  void Stop() override {
+    suspendedPlaying_ = false;
+    if (!audio_.Resting()) Mix_HaltChannel(channel_);
+  }
+  // A stream that plays starts again from its beginning; a stopped one already waits there.
+  void Reset() override {
+    if (audio_.Resting() ? suspendedPlaying_ : PlayingNow()) Play();
+  }
+  void SetVolume(float volume) override {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (!audio_.Resting()) {
+      ApplyVolume();
+    } else if (volume_ > 0.0f && suspendedPlaying_) {
+      audio_.Wake();
+    }
+  }
+  bool Heard() const override { return volume_ > 0.0f && PlayingNow(); }
+
+ protected:
+  virtual bool Ended() const = 0;
+  bool PlayingNow() const { return Mix_Playing(channel_) != 0 && !Ended(); }
+  void ApplyVolume() {
+    Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+  }
+  // Before a play from the beginning: the device is awake and the channel free; false when
+  // the device could not open again.
+  bool MakeReadyToPlay() {
+    suspendedPlaying_ = false;
+    if (!audio_.Wake()) return false;
+    Halt();
+    return true;
+  }
+  // The halt also drops the mixer thread's look at the stream's state.
+  void Halt() {
+    if (audio_.Resting()) return;
+    Mix_HaltChannel(channel_);
+    Mix_UnregisterAllEffects(channel_);
+  }
+  void StartChannel(Mix_Chunk* chunk, Mix_EffectFunc_t effect, void* state) {
+    Mix_RegisterEffect(channel_, effect, nullptr, state);
+    if (Mix_PlayChannel(channel_, chunk, -1) < 0) {
+      std::fprintf(stderr, "Quellmar: Mix_PlayChannel failed: %s\n", Mix_GetError());
+    }
+  }
+
+  Audio& audio_;
+  int channel_;
+  bool suspendedPlaying_ = false;
+
+ private:
+  float volume_ = 1.0f;
+};
+
 // A long sound read from its file as it plays. Its channel plays a short silent chunk in a
 // loop, and the file's samples are written over it on their way to the mixer, so volume,
 // halting and the channel's ownership work as for a sound held whole.
-class FileStream : public ChannelStream {
+class FileStream : public MixerChannel {
  public:
   FileStream(Audio& audio, SDL_RWops* file, const WavLayout& layout, int channel)
-      : audio_(audio), channel_(channel) {
-    audio_.streams_[static_cast<size_t>(channel)] = this;
+      : MixerChannel(audio, channel) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
@@ -200,150 +262,75 @@ class FileStream : public ChannelStream {
     SetVolume(1.0f);
   }
   ~FileStream() override {
-    if (!audio_.Resting()) {
-      Mix_HaltChannel(channel_);
-      Mix_UnregisterAllEffects(channel_);
-    }
+    Halt();
     if (carrier_ != nullptr) Mix_FreeChunk(carrier_);
     if (state_.converter != nullptr) SDL_FreeAudioStream(state_.converter);
     SDL_RWclose(state_.file);
-    audio_.ReleaseChannel(channel_);
   }
   bool Ready() const { return state_.converter != nullptr && carrier_ != nullptr; }
 
   // From the beginning; the halt stops the mixer thread's reading before it is reset.
   void Play() override {
-    suspendedPlaying_ = false;
-    if (!audio_.Wake()) return;
-    Mix_HaltChannel(channel_);
-    Mix_UnregisterAllEffects(channel_);
+    if (!MakeReadyToPlay()) return;
     SDL_RWseek(state_.file, state_.layout.dataStart, RW_SEEK_SET);
     SDL_AudioStreamClear(state_.converter);
     state_.passBytesRead = 0;
     state_.draining = false;
     state_.ended.store(false);
-    StartChannel();
-  }
-  void Stop() override {
-    suspendedPlaying_ = false;
-    if (!audio_.Resting()) Mix_HaltChannel(channel_);
-  }
-  void Reset() override {
-    const bool playing =
-        audio_.Resting() ? suspendedPlaying_ : Mix_Playing(channel_) != 0 && !state_.ended.load();
-    if (playing) Play();
+    StartChannel(carrier_, Feed, &state_);
   }
   void SetRepeat(bool repeat) override { state_.repeat.store(repeat); }
-  void SetVolume(float volume) override {
-    volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (audio_.Resting()) {
-      if (volume_ > 0.0f && suspendedPlaying_) audio_.Wake();
-      return;
-    }
-    Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
-  }
 
-  bool Heard() const override {
-    return volume_ > 0.0f && Mix_Playing(channel_) != 0 && !state_.ended.load();
-  }
-  void Suspend() override {
-    suspendedPlaying_ = Mix_Playing(channel_) != 0 && !state_.ended.load();
-  }
-  // The music goes on from where it was when the device closed.
+  void Suspend() override { suspendedPlaying_ = PlayingNow(); }
+  // The music goes on from where it was when the device went to rest.
   void Resume() override {
-    Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
-    if (std::exchange(suspendedPlaying_, false)) StartChannel();
+    ApplyVolume();
+    if (std::exchange(suspendedPlaying_, false)) StartChannel(carrier_, Feed, &state_);
   }
 
  private:
-  void StartChannel() {
-    Mix_RegisterEffect(channel_, Feed, nullptr, &state_);
-    if (Mix_PlayChannel(channel_, carrier_, -1) < 0) {
-      std::fprintf(stderr, "Quellmar: Mix_PlayChannel failed: %s\n", Mix_GetError());
-    }
-  }
+  bool Ended() const override { return state_.ended.load(); }
 
-  Audio& audio_;
-  int channel_;
   FilePlayback state_;
   std::vector<uint8_t> carrierSamples_;
   Mix_Chunk* carrier_ = nullptr;
-  float volume_ = 1.0f;
-  bool suspendedPlaying_ = false;  // it played when the device closed
 };
 
-class MixerStream : public ChannelStream {
+class MixerStream : public MixerChannel {
  public:
   MixerStream(Audio& audio, Mix_Chunk* chunk, int channel)
-      : audio_(audio), chunk_(chunk), channel_(channel) {
-    audio_.streams_[static_cast<size_t>(channel)] = this;
+      : MixerChannel(audio, channel), chunk_(chunk) {
     state_.length = chunk->alen;
     SetVolume(1.0f);  // the channel may keep the volume of a stream it served before
   }
   ~MixerStream() override {
-    if (!audio_.Resting()) {
-      Mix_HaltChannel(channel_);
-      Mix_UnregisterAllEffects(channel_);
-    }
+    Halt();
     Mix_FreeChunk(chunk_);
-    audio_.ReleaseChannel(channel_);
   }
 
   // From the beginning; the halt also drops the tracking of the previous play, so the
   // mixer thread is not looking at the state while it is set anew.
   void Play() override {
-    suspendedPlaying_ = false;
-    if (!audio_.Wake()) return;
-    Mix_HaltChannel(channel_);
-    Mix_UnregisterAllEffects(channel_);
+    if (!MakeReadyToPlay()) return;
     state_.position = 0;
     state_.ended.store(false);
-    Mix_RegisterEffect(channel_, Track, nullptr, &state_);
-    if (Mix_PlayChannel(channel_, chunk_, -1) < 0) {
-      std::fprintf(stderr, "Quellmar: Mix_PlayChannel failed: %s\n", Mix_GetError());
-    }
-  }
-  void Stop() override {
-    suspendedPlaying_ = false;
-    if (!audio_.Resting()) Mix_HaltChannel(channel_);
-  }
-  // A stream that is heard starts again from its beginning; a stopped one already waits
-  // there.
-  void Reset() override {
-    const bool playing =
-        audio_.Resting() ? suspendedPlaying_ : Mix_Playing(channel_) != 0 && !state_.ended.load();
-    if (playing) Play();
+    StartChannel(chunk_, Track, &state_);
   }
   void SetRepeat(bool repeat) override { state_.repeat.store(repeat); }
-  void SetVolume(float volume) override {
-    volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (audio_.Resting()) {
-      if (volume_ > 0.0f && suspendedPlaying_) audio_.Wake();
-      return;
-    }
-    Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
-  }
 
-  bool Heard() const override {
-    return volume_ > 0.0f && Mix_Playing(channel_) != 0 && !state_.ended.load();
-  }
   // A sound held whole that went unheard to its end is over; one that repeats starts again
-  // when the device opens.
-  void Suspend() override {
-    suspendedPlaying_ = Mix_Playing(channel_) != 0 && !state_.ended.load() && state_.repeat.load();
-  }
+  // when the device wakes.
+  void Suspend() override { suspendedPlaying_ = PlayingNow() && state_.repeat.load(); }
   void Resume() override {
-    Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+    ApplyVolume();
     if (suspendedPlaying_) Play();
   }
 
  private:
-  Audio& audio_;
+  bool Ended() const override { return state_.ended.load(); }
+
   Mix_Chunk* chunk_;
-  int channel_;
   PlaybackState state_;
-  float volume_ = 1.0f;
-  bool suspendedPlaying_ = false;  // it played, repeating, when the device closed
 };
 
 void ShowAudioLibraryMessages(bool shown) { libraryMessagesShown = shown; }

@@ -57,8 +57,7 @@ class Audio {
   static constexpr Uint64 kQuietMs = 1000;
 
  private:
-  friend class MixerStream;
-  friend class FileStream;
+  friend class MixerChannel;
   bool OpenMixer();
   int AcquireChannel();
   void ReleaseChannel(int channel);

@@ -360,8 +360,11 @@ TEST_P(SdlAudioTest, WhereNothingIsHeardTheDeviceRestsUntilASoundIsHeardAgain) {
     const char* name;
     Step quieten;
     Step wake;
+    double loudness = 0.5;  // of the tone as heard
   } cases[] = {
       {"nothing played", [](plat::AudioStream&) {}, [](plat::AudioStream& s) { s.Play(); }},
+      {"a sound at half volume not played yet", [](plat::AudioStream& s) { s.SetVolume(0.5f); },
+       [](plat::AudioStream& s) { s.Play(); }, 0.25},
       {"a sound that ended",
        [&](plat::AudioStream& s) {
          s.Play();
@@ -404,7 +407,7 @@ TEST_P(SdlAudioTest, WhereNothingIsHeardTheDeviceRestsUntilASoundIsHeardAgain) {
     const long end = Mark();
     streams.push_back(std::move(sound));
     Finish();
-    EXPECT_NEAR(Peak(0, end), 0.5, 0.02) << "heard after the device opened again";
+    EXPECT_NEAR(Peak(0, end), c.loudness, 0.02) << "heard after the device opened again";
   }
 }
 
