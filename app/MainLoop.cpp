@@ -14,7 +14,7 @@ namespace {
 constexpr int kPassesPerSecond = 100;
 // A screen where nothing moves sleeps at most this long between passes: rules that go by the
 // clock alone (the quiet after the start screen) still run now and then.
-constexpr uint32_t kLongestRestMs = 200;
+constexpr uint32_t kLongestRestMs = 250;
 
 bool SameInputs(const HeldFrameInputs& a, const HeldFrameInputs& b) {
   return a.ScreenId == b.ScreenId && a.MouseX == b.MouseX && a.MouseY == b.MouseY &&

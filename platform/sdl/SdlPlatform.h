@@ -78,7 +78,7 @@ class SdlPlatform : public Platform {
 
  private:
   // The longest single sleep of a wait; see WaitForMessage.
-  static constexpr uint32_t kWakeEveryMs = 200;
+  static constexpr uint32_t kWakeEveryMs = 250;
   bool WaitForMessage(uint32_t longestMs);
   // Ends SDL after every other member has let go of it.
   struct Session {
