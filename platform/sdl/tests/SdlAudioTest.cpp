@@ -361,6 +361,7 @@ TEST_P(SdlAudioTest, WhereNothingIsHeardTheDeviceRestsUntilASoundIsHeardAgain) {
     Step quieten;
     Step wake;
     double loudness = 0.5;  // of the tone as heard
+    std::vector<Tone> tones = {{440, 0.5, 0.1}};
   } cases[] = {
       {"nothing played", [](plat::AudioStream&) {}, [](plat::AudioStream& s) { s.Play(); }},
       {"a sound at half volume not played yet", [](plat::AudioStream& s) { s.SetVolume(0.5f); },
@@ -381,13 +382,18 @@ TEST_P(SdlAudioTest, WhereNothingIsHeardTheDeviceRestsUntilASoundIsHeardAgain) {
          s.Play();
          s.SetRepeat(true);
        }},
+      // Past its quiet opening: music read as it plays goes on where it was, a sound held
+      // whole starts again.
       {"the music turned down to nothing",
-       [](plat::AudioStream& s) {
+       [&](plat::AudioStream& s) {
          s.Play();
          s.SetRepeat(true);
+         WaitForOutput(Mark() + 700 * kRate / 1000);
          s.SetVolume(0.0f);
        },
-       [](plat::AudioStream& s) { s.SetVolume(1.0f); }},
+       [](plat::AudioStream& s) { s.SetVolume(1.0f); },
+       GetParam() ? 0.5 : 0.2,
+       {{440, 0.2, 0.5}, {440, 0.5, 2.0}}},
   };
   bool first = true;
   for (const Case& c : cases) {
@@ -397,7 +403,7 @@ TEST_P(SdlAudioTest, WhereNothingIsHeardTheDeviceRestsUntilASoundIsHeardAgain) {
       heard.clear();
       SetUp();
     }
-    auto sound = Open("tone.wav", {{440, 0.5, 0.1}});
+    auto sound = Open("tone.wav", c.tones);
     ASSERT_NE(sound, nullptr);
     c.quieten(*sound);
     ASSERT_TRUE(LookUntilResting()) << "the device never rested";
