@@ -408,7 +408,7 @@ TEST_P(SdlAudioTest, WhereNothingIsHeardTheDeviceRestsUntilASoundIsHeardAgain) {
     c.quieten(*sound);
     ASSERT_TRUE(LookUntilResting()) << "the device never rested";
     c.wake(*sound);
-    EXPECT_FALSE(platform->AudioResting());
+    ASSERT_FALSE(platform->AudioResting()) << "still resting: no output would come";
     WaitForOutput(Mark() + 60 * kRate / 1000);
     const long end = Mark();
     streams.push_back(std::move(sound));
