@@ -156,11 +156,13 @@ constexpr int kFrameHeight = plat::kFrameHeight;
 constexpr int kSheetCount = 17;  // sheet numbers 1 ... 16
 
 // What the frame of a screen that can hold its frame is drawn from, besides the pictures and
-// what the back buffer already holds: the screen, the pointer (which buttons it lights), the
-// spacing of the text, and the screen's own values, which its row's frameInputs step writes.
-// Passes with equal inputs draw the same frame.
+// what the back buffer already holds: the screen, the display form (a switch rebuilds the
+// buffers, empty), the pointer (which buttons it lights), the spacing of the text, and the
+// screen's own values, which its row's frameInputs step writes. Passes with equal inputs
+// draw the same frame.
 struct HeldFrameInputs {
   int ScreenId = -1;
+  bool Windowed = true;
   int MouseX = 0;
   int MouseY = 0;
   bool TightSpacing = false;

@@ -17,8 +17,8 @@ constexpr int kPassesPerSecond = 100;
 constexpr uint32_t kLongestRestMs = 250;
 
 bool SameInputs(const HeldFrameInputs& a, const HeldFrameInputs& b) {
-  return a.ScreenId == b.ScreenId && a.MouseX == b.MouseX && a.MouseY == b.MouseY &&
-         a.TightSpacing == b.TightSpacing &&
+  return a.ScreenId == b.ScreenId && a.Windowed == b.Windowed && a.MouseX == b.MouseX &&
+         a.MouseY == b.MouseY && a.TightSpacing == b.TightSpacing &&
          std::memcmp(a.Values, b.Values, sizeof a.Values) == 0 &&
          std::strncmp(a.Text, b.Text, sizeof a.Text) == 0;
 }
@@ -108,6 +108,7 @@ bool Game::HeldFrameInputsNow(HeldFrameInputs& inputs) const {
   const ScreenRow& row = ScreenRowOf(S.ScreenId);
   if (row.frameInputs == nullptr) return false;
   inputs.ScreenId = S.ScreenId;
+  inputs.Windowed = S.Windowed;
   inputs.MouseX = S.MouseX;
   inputs.MouseY = S.MouseY;
   inputs.TightSpacing = S.TightSpacing;

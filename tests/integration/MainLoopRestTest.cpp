@@ -105,6 +105,23 @@ TEST_F(MainLoopRestTest, InFullScreenBothBuffersHoldTheFrameBeforeTheLoopSleeps)
   EXPECT_TRUE(Shown() == fullDrawing) << "the other buffer";
 }
 
+// A switch to full screen and back builds the display anew, empty: the main menu, whose own
+// values do not name the display form, is drawn in full again in the new window.
+TEST_F(MainLoopRestTest, AfterASwitchToFullScreenAndBackTheMenuIsDrawnAgain) {
+  Show(MainMenu);
+  PassRests();
+  ASSERT_TRUE(PassRests());
+  game->SwitchDisplayMode();
+  PassRests();
+  PassRests();
+  ASSERT_TRUE(PassRests()) << "both buffers of the flip chain hold the menu";
+  game->SwitchDisplayMode();
+  ASSERT_TRUE(s.Windowed);
+  EXPECT_FALSE(PassRests());
+  const std::vector<uint32_t> shown = Shown();
+  EXPECT_TRUE(shown == FullDrawing());
+}
+
 // Neither an inactive window, nor a pass whose rules open a box over the
 // menu lets the loop sleep on input it may never get.
 TEST_F(MainLoopRestTest, APassThatCannotHoldItsFrameDoesNotRest) {
