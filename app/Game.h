@@ -29,7 +29,9 @@ class Game : public plat::WindowHandler {
   int WinMain();
   void StartLimiter(float targetRate);
   void PaceLoop(int maximumRate);
-  bool FrameTick();
+  bool FrameTick();  // true: wait for a message before the next pass
+  void Rest();
+  bool HeldFrameInputsNow(HeldFrameInputs& inputs) const;
   // app/WindowProc.cpp
   intptr_t WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
   void OnTimer(int id);

@@ -115,11 +115,13 @@ constexpr int kFrameHeight = plat::kFrameHeight;
 constexpr int kSheetCount = 17;  // sheet numbers 1 ... 16
 
 // What the frame of a screen that can hold its frame is drawn from, besides the pictures and
-// what the back buffer already holds: the screen, the pointer (which buttons it lights), the
-// spacing of the text, and the screen's own values, which its row's frameInputs step writes.
-// Passes with equal inputs draw the same frame.
+// what the back buffer already holds: the screen, the display form (a switch rebuilds the
+// buffers, empty), the pointer (which buttons it lights), the spacing of the text, and the
+// screen's own values, which its row's frameInputs step writes. Passes with equal inputs
+// draw the same frame.
 struct HeldFrameInputs {
   int ScreenId = -1;
+  bool Windowed = true;
   int MouseX = 0;
   int MouseY = 0;
   bool TightSpacing = false;
@@ -359,11 +361,14 @@ struct GameState {
   int LoadingProgress = 0;
   PreferenceValues Prefs;
 
-  // Unchanged frames of the screens that hold them: the inputs of the frame the window shows,
-  // and whether this pass leaves the back buffer as it stands.
-  bool HeldFrameShown = false;
+  // Unchanged frames of the screens that hold them: the inputs of the frame shown, how many
+  // of the display's buffers hold it (the flip chain has two), and whether this pass leaves
+  // the back buffer as it stands.
+  int HeldFrameCopies = 0;
   HeldFrameInputs ShownHeldFrame;
   bool DrawingHeld = false;
+  // The last pass left nothing to do before input comes: the main loop sleeps.
+  bool RestAfterPass = false;
 
   // Framed-grid access by logical row and column (-1 ... 14, -1 ... 17).
   int& Cell(int row, int column) { return Board[row + 1][column + 1]; }

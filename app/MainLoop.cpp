@@ -10,9 +10,15 @@ namespace quellmar {
 
 namespace {
 
+// The most passes a second; a pass waits until 1/kPassesPerSecond has gone since the last.
+constexpr int kPassesPerSecond = 100;
+// A screen where nothing moves sleeps at most this long between passes: rules that go by the
+// clock alone (the quiet after the start screen) still run now and then.
+constexpr uint32_t kLongestRestMs = 250;
+
 bool SameInputs(const HeldFrameInputs& a, const HeldFrameInputs& b) {
-  return a.ScreenId == b.ScreenId && a.MouseX == b.MouseX && a.MouseY == b.MouseY &&
-         a.TightSpacing == b.TightSpacing &&
+  return a.ScreenId == b.ScreenId && a.Windowed == b.Windowed && a.MouseX == b.MouseX &&
+         a.MouseY == b.MouseY && a.TightSpacing == b.TightSpacing &&
          std::memcmp(a.Values, b.Values, sizeof a.Values) == 0 &&
          std::strncmp(a.Text, b.Text, sizeof a.Text) == 0;
 }
@@ -35,11 +41,24 @@ int Game::WinMain() {
       P.GetMessage(message);
       P.DispatchMessage(message);
     }
-    PaceLoop(100);
+    PaceLoop(kPassesPerSecond);
     if (S.QuitRequested) break;
-    if (FrameTick()) P.WaitMessage();
+    if (FrameTick()) {
+      P.WaitMessage();
+    } else if (S.RestAfterPass) {
+      Rest();
+    }
   }
   return 0;
+}
+
+// Sleeps until input comes, a timer falls due or kLongestRestMs have gone, and lets the next
+// pass start at once: the pacing then measures it as one ordinary pass after the last, not
+// as the whole sleep.
+void Game::Rest() {
+  P.WaitMessageFor(kLongestRestMs);
+  FrameLimiter& limiter = S.Limiter;
+  limiter.Last = P.QueryPerformanceCounter() - limiter.Frequency / kPassesPerSecond;
 }
 
 void Game::StartLimiter(float targetRate) {
@@ -84,7 +103,21 @@ void Game::PaceLoop(int maximumRate) {
   limiter.Last = limiter.Now;
 }
 
+// The inputs of the frame of the screen shown, if its frame can be held.
+bool Game::HeldFrameInputsNow(HeldFrameInputs& inputs) const {
+  const ScreenRow& row = ScreenRowOf(S.ScreenId);
+  if (row.frameInputs == nullptr) return false;
+  inputs.ScreenId = S.ScreenId;
+  inputs.Windowed = S.Windowed;
+  inputs.MouseX = S.MouseX;
+  inputs.MouseY = S.MouseY;
+  inputs.TightSpacing = S.TightSpacing;
+  (this->*row.frameInputs)(inputs);
+  return true;
+}
+
 bool Game::FrameTick() {
+  S.RestAfterPass = false;
   if (!S.DisplayReady) return true;
 
   auto presentInWindow = [&] {
@@ -92,7 +125,7 @@ bool Game::FrameTick() {
   };
   if (P.TestCooperativeLevel() == plat::DDERR_WRONGMODE) {
     // The desktop changed its mode: keep drawing, and restore a lost primary.
-    S.HeldFrameShown = false;
+    S.HeldFrameCopies = 0;
     if (S.Windowed) {
       FrameUpdate();
       presentInWindow();
@@ -107,23 +140,23 @@ bool Game::FrameTick() {
   // a mouse that reports a thousand moves a second would otherwise stop the game.
   plat::Message pending;
   if (!P.PeekMessage(pending) || pending.message == plat::WM_MOUSEMOVE) {
-    // In a window, on a screen that names its frame's inputs, a pass whose inputs equal those
-    // of the frame the window shows runs all its rules but leaves the back buffer, which still
-    // holds that frame, and presents nothing. Any other pass draws in full and forgets the
-    // shown frame unless it presents one.
-    const ScreenRow& row = ScreenRowOf(S.ScreenId);
-    const bool holds = row.frameInputs != nullptr;
+    // On a screen that names its frame's inputs, a pass whose inputs equal those of the frame
+    // shown, once every buffer of the display holds that frame (the window's back buffer, or
+    // both buffers of the full-screen flip chain), runs all its rules but leaves the back
+    // buffer and presents nothing. Any other pass draws in full and forgets the shown frame
+    // unless it presents one.
     HeldFrameInputs inputs;
-    if (holds) {
-      inputs.ScreenId = S.ScreenId;
-      inputs.MouseX = S.MouseX;
-      inputs.MouseY = S.MouseY;
-      inputs.TightSpacing = S.TightSpacing;
-      (this->*row.frameInputs)(inputs);
-    }
-    const bool held = holds && S.HeldFrameShown && S.AppActive && S.Windowed && S.DrawingActive &&
-                      SameInputs(inputs, S.ShownHeldFrame);
-    if (!held) S.HeldFrameShown = false;
+    const bool holds = HeldFrameInputsNow(inputs);
+    const int copiesBefore = S.HeldFrameCopies;
+    const bool sameAsShown = holds && copiesBefore > 0 && SameInputs(inputs, S.ShownHeldFrame);
+    const int buffers = S.Windowed ? 1 : 2;
+    const bool held = sameAsShown && copiesBefore >= buffers && S.AppActive && S.DrawingActive;
+    if (!held) S.HeldFrameCopies = 0;
+    auto presented = [&] {
+      if (!holds) return;
+      S.HeldFrameCopies = sameAsShown ? copiesBefore + 1 : 1;
+      S.ShownHeldFrame = inputs;
+    };
     S.DrawingHeld = held;
     if (!S.AppActive) {
       P.WaitMessage();
@@ -131,10 +164,6 @@ bool Game::FrameTick() {
       int32_t result;
       if (S.Windowed) {
         result = presentInWindow();
-        if (holds && result >= 0) {
-          S.HeldFrameShown = true;
-          S.ShownHeldFrame = inputs;
-        }
       } else {
         result = P.Flip();
         // A dialog draws over the darkened last frame; the flip chain's other buffer is
@@ -147,9 +176,19 @@ bool Game::FrameTick() {
           S.DimPending = true;
         }
       }
-      if (result < 0) FatalError();
+      if (result < 0) {
+        FatalError();
+      } else {
+        presented();
+      }
     }
     S.DrawingHeld = false;
+    // A held pass whose rules changed nothing its frame shows, on a screen that does not
+    // change with time alone, leaves nothing for the next pass to do before input comes.
+    HeldFrameInputs after;
+    S.RestAfterPass = held && HeldFrameInputsNow(after) &&
+                      !ScreenRowOf(S.ScreenId).changesWithTime &&
+                      SameInputs(after, S.ShownHeldFrame);
   }
 
   if (S.ScreenId == LoadingScreen) {

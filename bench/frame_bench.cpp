@@ -1,8 +1,9 @@
-// What a frame costs, with the game's own pictures: the busiest play frame in both pixel
-// layouts and its parts, the SDL back end's present in a window and in full screen, and
-// the loading of every picture. Each figure is also given as "x copy": its time divided by
-// the time of a plain copy of one 640 x 480 frame of 32-bit pixels measured in the same
-// run, so that figures from different machines can be compared.
+// What a frame costs, with the game's own pictures: the busiest play frame (the whole board
+// going at once) in both pixel layouts and its parts, the SDL back end's present in windows
+// of whole and blended sizes and in full screen on desktops up to 4K, the busiest moment
+// drawn and presented at 4K, and the loading of every picture. Each figure is also given as "x
+// copy": its time divided by the time of a plain copy of one 640 x 480 frame of 32-bit pixels
+// measured in the same run, so that figures from different machines can be compared.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "app/Game.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "rules/BoardGeometry.h"
 
 namespace {
 
@@ -93,11 +95,48 @@ struct LoadedGame {
   }
 };
 
-// The busiest play frame: a full board with nearly half its cells being removed, specials
-// exploding, the pile shaking and falling, the waiting row about to drop, the hover, both
-// bonuses, a hint, and the panel's text and numbers under the border.
+// The busiest play frame: the whole board being removed at once, each cell with its light
+// (shards for every cell, sweeps from the colour removers, blasts of the area bombs), the
+// pile shaking and falling, the waiting row about to drop, the hover, both bonuses, a hint,
+// and the panel's text and numbers under the border.
 struct BusiestFrame : LoadedGame {
   std::unique_ptr<GameState> saved = std::make_unique<GameState>();
+
+  // The lights of every cell's removal, each mid-way: the shards of each gem, the sweep of
+  // each colour remover to a gem, the blast of each area bomb.
+  void AddWholeBoardRemoval(GameState& s) {
+    platform.AdvanceMs(10000);
+    const uint32_t now = platform.GetTickCount();
+    RemovalEffects& effects = s.Effects;
+    effects.Count = 0;
+    auto add = [&](RemovalEffect e, uint32_t age) {
+      e.Start = now - age;
+      effects.Items[effects.Count++] = e;
+    };
+    for (int r = 0; r < kBoardSize; ++r) {
+      for (int c = 0; c < kBoardSize; ++c) {
+        const int x = kBoardLeft + 30 * c + 15, y = kBoardTop + 30 * r + 15;
+        const int cell = s.Cell(r, c);
+        if (cell == kAreaBomb) {
+          add({.Kind = BlastEffect, .X = x, .Y = y, .Reach = 135, .Light = 0xFFC060u}, 120);
+        } else if (cell >= kFirstRemover) {
+          add({.Kind = SweepEffect,
+               .X = kBoardLeft + 30 * ((c + 5) % kBoardSize) + 15,
+               .Y = y,
+               .FromX = x,
+               .FromY = y,
+               .Light = 0xFF8060u},
+              80);
+        }
+        add({.Kind = ShardsEffect,
+             .X = x,
+             .Y = y,
+             .Light = 0x80C0FFu,
+             .Seed = static_cast<uint32_t>(r * kBoardSize + c)},
+            60);
+      }
+    }
+  }
 
   explicit BusiestFrame(bool windowed) : LoadedGame(windowed) {
     GameState& s = *state;
@@ -111,12 +150,13 @@ struct BusiestFrame : LoadedGame {
       for (int c = 0; c < kBoardSize; ++c) {
         const int k = r * kBoardSize + c;
         s.Cell(r, c) = k % 11 == 0 ? kFirstRemover + k % 7 : k % 19 == 0 ? kAreaBomb : k % 5;
-        s.State(r, c) = k % 2 == 0 ? 2 + k % 9 : 0;  // 98 cells on their way out
+        s.State(r, c) = 2 + k % 9;  // every cell on its way out
         s.ShakeX[r][c] = (k % 3) - 1;
         s.ShakeY[r][c] = (k % 5) - 2;
         s.FallOffset[r][c] = r < kBoardSize / 2 ? 12 : 0;
       }
     }
+    AddWholeBoardRemoval(s);
     for (int cell = 1; cell <= kBoardSize; ++cell)
       s.WaitingRow[cell] = cell % 9 == 0 ? kAreaBomb : cell % 5;
     s.DropStage = 4;
@@ -224,20 +264,32 @@ BENCHMARK(BM_LoadAllPictures)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The SDL back end's present, on SDL's dummy video driver: the game's present of a frame
 // that changed everywhere (two frames in turn), of one that changed as a play frame does,
-// and of one that did not change.
+// and of one that did not change, onto a window or a full screen of a given size.
+struct ScreenSize {
+  int width, height;
+};
+constexpr ScreenSize kFrameSized{640, 480};
+constexpr ScreenSize kDoubleWindow{1280, 960};    // a new window on a 1920 x 1080 desktop
+constexpr ScreenSize kBlendedWindow{1500, 1000};  // 2.08 times the frame: blended pixels
+constexpr ScreenSize kFullHd{1920, 1080};
+constexpr ScreenSize kUltraHd{3840, 2160};
+
 struct SdlDisplay {
   std::unique_ptr<plat::SdlPlatform> platform;
   plat::Surface* primary = nullptr;
   plat::Surface* back = nullptr;
   plat::Rect dest{0, 0, 640, 480};
 
-  // A window shows the frame at windowScale times its size.
-  SdlDisplay(bool windowed, int windowScale) {
+  // The dummy driver's one desktop is 1024 x 768; a full screen of another size is a
+  // window of that size showing the full-screen flip chain, as the present only reads the
+  // window's surface.
+  SdlDisplay(bool windowed, ScreenSize size) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     platform = plat::SdlPlatform::Create();
     if (platform == nullptr) return;
     platform->CreateGameWindow(windowed);
-    if (windowed) SDL_SetWindowSize(platform->Window(), 640 * windowScale, 480 * windowScale);
+    if (!windowed) SDL_SetWindowFullscreen(platform->Window(), 0);
+    SDL_SetWindowSize(platform->Window(), size.width, size.height);
     platform->ShowGameWindow();
     platform->OpenDisplay();
     platform->SetCooperativeLevel(!windowed);
@@ -276,9 +328,9 @@ struct SdlDisplay {
 // as falling gems or a removed group change, with the border and the side panel unchanged.
 constexpr plat::Rect kPlayChange{195, 200, 605, 300};
 
-void RunPresent(benchmark::State& run, bool windowed, bool changed,
-                const plat::Rect& part = plat::Rect{0, 0, 640, 480}, int windowScale = 1) {
-  SdlDisplay display(windowed, windowScale);
+void RunPresent(benchmark::State& run, bool windowed, bool changed, ScreenSize size,
+                const plat::Rect& part = plat::Rect{0, 0, 640, 480}) {
+  SdlDisplay display(windowed, size);
   if (display.back == nullptr) {
     run.SkipWithError("no SDL display");
     return;
@@ -297,23 +349,83 @@ void RunPresent(benchmark::State& run, bool windowed, bool changed,
   }
   run.counters["presents"] = static_cast<double>(display.platform->PresentCount());
 }
-void BM_PresentWindowChanged(benchmark::State& run) { RunPresent(run, true, true); }
-void BM_PresentWindowSame(benchmark::State& run) { RunPresent(run, true, false); }
-void BM_PresentFullScreenChanged(benchmark::State& run) { RunPresent(run, false, true); }
-void BM_PresentFullScreenSame(benchmark::State& run) { RunPresent(run, false, false); }
-void BM_PresentWindowPlay(benchmark::State& run) { RunPresent(run, true, true, kPlayChange); }
-// A window at twice the frame, as a new window opens on a desktop of 1920 x 1080.
-void BM_PresentLargeWindowPlay(benchmark::State& run) {
-  RunPresent(run, true, true, kPlayChange, 2);
+
+// Each present: the form, whether the frame changed everywhere, like play or not at all, and
+// the size shown.
+void BM_PresentWindowChanged(benchmark::State& run) { RunPresent(run, true, true, kFrameSized); }
+void BM_PresentWindowSame(benchmark::State& run) { RunPresent(run, true, false, kFrameSized); }
+void BM_PresentWindowPlay(benchmark::State& run) {
+  RunPresent(run, true, true, kFrameSized, kPlayChange);
 }
-void BM_PresentFullScreenPlay(benchmark::State& run) { RunPresent(run, false, true, kPlayChange); }
+void BM_PresentLargeWindowPlay(benchmark::State& run) {
+  RunPresent(run, true, true, kDoubleWindow, kPlayChange);
+}
+void BM_PresentBlendedWindowChanged(benchmark::State& run) {
+  RunPresent(run, true, true, kBlendedWindow);
+}
+void BM_PresentBlendedWindowPlay(benchmark::State& run) {
+  RunPresent(run, true, true, kBlendedWindow, kPlayChange);
+}
+void BM_PresentFullScreenChanged(benchmark::State& run) {
+  RunPresent(run, false, true, {1024, 768});
+}
+void BM_PresentFullScreenSame(benchmark::State& run) { RunPresent(run, false, false, {1024, 768}); }
+void BM_PresentFullScreenPlay(benchmark::State& run) {
+  RunPresent(run, false, true, {1024, 768}, kPlayChange);
+}
+void BM_PresentFullHdChanged(benchmark::State& run) { RunPresent(run, false, true, kFullHd); }
+void BM_PresentFullHdPlay(benchmark::State& run) {
+  RunPresent(run, false, true, kFullHd, kPlayChange);
+}
+void BM_Present4kChanged(benchmark::State& run) { RunPresent(run, false, true, kUltraHd); }
+void BM_Present4kPlay(benchmark::State& run) {
+  RunPresent(run, false, true, kUltraHd, kPlayChange);
+}
 BENCHMARK(BM_PresentWindowChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentWindowPlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentLargeWindowPlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentBlendedWindowChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentBlendedWindowPlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentWindowSame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentFullScreenChanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentFullScreenPlay)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentFullScreenSame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentFullHdChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentFullHdPlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Present4kChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Present4kPlay)->Unit(benchmark::kMicrosecond);
+
+// The busiest moment as the player meets it: the whole-board removal drawn in the 16-bit
+// layout and flipped onto a 4K full screen, in one pass of the loop.
+void BM_BusiestMoment4k(benchmark::State& run) {
+  SdlDisplay display(false, kUltraHd);
+  if (display.back == nullptr) {
+    run.SkipWithError("no SDL display");
+    return;
+  }
+  BusiestFrame frame(false);
+  bool later = false;
+  for (auto _ : run) {
+    run.PauseTiming();
+    frame.Restore();
+    // Every other frame the lights are 10 ms further on: each frame differs from the last
+    // over the whole board, as while the board goes.
+    later = !later;
+    if (later) {
+      RemovalEffects& effects = frame.state->Effects;
+      for (int i = 0; i < effects.Count; ++i) effects.Items[i].Start -= 10;
+    }
+    run.ResumeTiming();
+    frame.game->FrameUpdate();
+    run.PauseTiming();
+    // The headless game drew into its own back buffer: the flip chain's takes it.
+    display.back->BltFast(0, 0, *frame.game->Back(), plat::Rect{0, 0, 640, 480}, false);
+    run.ResumeTiming();
+    display.Present(false);
+  }
+  run.counters["presents"] = static_cast<double>(display.platform->PresentCount());
+}
+BENCHMARK(BM_BusiestMoment4k)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -55,6 +55,8 @@ class Platform {
   virtual bool GetMessage(Message& out) = 0;
   virtual intptr_t DispatchMessage(const Message& message) = 0;
   virtual void WaitMessage() = 0;
+  // The same, but for at most longestMs.
+  virtual void WaitMessageFor(uint32_t longestMs) = 0;
 
   // Window timers: periodic until killed; a due timer is delivered as WM_TIMER with its
   // id in wParam, at most one pending per id.
@@ -96,12 +98,14 @@ class Platform {
   virtual bool KeepWindowPlace() = 0;
   virtual void DestroyGameWindow() = 0;
   virtual void ShowGameWindow() = 0;
-  virtual Rect ClientRect() = 0;                  // (0, 0, width, height)
-  virtual void ClientOrigin(int& x, int& y) = 0;  // the client area's top-left on screen
+  virtual Rect ClientRect() = 0;  // (0, 0, width, height)
+  // The client area's top-left in the windowed primary's coordinates: on the screen where
+  // the primary is the screen, (0, 0) where it is a surface of the frame's size.
+  virtual void ClientOrigin(int& x, int& y) = 0;
 
   // The display, in the steps its set-up takes, each with its own result code. The primary
-  // surface is what the player sees: in a window, a copy onto it (Blt, with screen
-  // coordinates) presents; in full screen, Flip presents the attached back buffer and swaps
+  // surface is what the player sees: in a window, a copy onto it (Blt, at
+  // ClientOrigin) presents; in full screen, Flip presents the attached back buffer and swaps
   // the two buffers of the chain. The display owns the surfaces it hands out; CloseDisplay
   // releases them and leaves full screen.
   virtual int32_t OpenDisplay() = 0;

@@ -133,6 +133,7 @@ constexpr ScreenRow kScreens[kScreenCount] = {
      .updateOverlay = &Game::UpdateBorderButtonLights,
      .drawOverlay = &Game::DrawPauseOverlay,
      .frameInputs = &Game::PauseFrameInputs,
+     .changesWithTime = true,
      .release = &Game::ReleasePauseScreen},
     {.id = LevelIntro,
      .drawsBoard = true,

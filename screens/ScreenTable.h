@@ -44,6 +44,9 @@ struct ScreenRow {
   // shown then runs its rules but draws and presents nothing. Its drawing must give the same
   // frame when it runs again over its own result.
   InputsStep frameInputs = nullptr;
+  // Its frame changes with time alone (an animation that steps by the clock), so the main
+  // loop keeps passing while it shows even when a pass holds the frame.
+  bool changesWithTime = false;
 
   // Input.
   PointerStep press = nullptr;

@@ -52,6 +52,7 @@ class HeadlessPlatform : public Platform {
   bool GetMessage(Message& out) override;
   intptr_t DispatchMessage(const Message& message) override;
   void WaitMessage() override { ++waitCount_; }
+  void WaitMessageFor(uint32_t) override { ++restCount_; }
   void SetTimer(int id, uint32_t intervalMs) override;
   void KillTimer(int id) override { timers_.erase(id); }
   uint32_t GetTickCount() override { return tickCount_; }
@@ -122,6 +123,7 @@ class HeadlessPlatform : public Platform {
   int BeepCount() const { return beepCount_; }
   Cursor CurrentCursor() const { return cursor_; }
   int WaitCount() const { return waitCount_; }
+  int RestCount() const { return restCount_; }  // bounded waits
   int MinimizeCount() const { return minimizeCount_; }
   bool TimerActive(int id) const { return timers_.count(id) != 0; }
   bool WindowOpen() const { return windowOpen_; }
@@ -163,6 +165,7 @@ class HeadlessPlatform : public Platform {
   std::vector<MessageBoxCall> messageBoxes_;
   int beepCount_ = 0;
   int waitCount_ = 0;
+  int restCount_ = 0;
   int minimizeCount_ = 0;
   Cursor cursor_ = Cursor::Arrow;
 

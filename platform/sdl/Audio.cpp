@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -175,13 +176,76 @@ void Feed(int, void* stream, int length, void* data) {
 
 }  // namespace
 
+// What both kinds of stream share: a mixer channel of their own, its volume, and whether
+// the stream played when the device went to rest.
+class MixerChannel : public ChannelStream {
+ public:
+  MixerChannel(Audio& audio, int channel) : audio_(audio), channel_(channel) {
+    audio_.streams_[static_cast<size_t>(channel)] = this;
+  }
+  // The stream's own destructor halts the channel before it frees what the channel plays.
+  ~MixerChannel() override { audio_.ReleaseChannel(channel_); }
+
+  void Stop() override {
+    suspendedPlaying_ = false;
+    if (!audio_.Resting()) Mix_HaltChannel(channel_);
+  }
+  // A stream that plays starts again from its beginning; a stopped one already waits there.
+  void Reset() override {
+    if (audio_.Resting() ? suspendedPlaying_ : PlayingNow()) Play();
+  }
+  void SetVolume(float volume) override {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (!audio_.Resting()) {
+      ApplyVolume();
+    } else if (volume_ > 0.0f && suspendedPlaying_) {
+      audio_.Wake();
+    }
+  }
+  bool Heard() const override { return volume_ > 0.0f && PlayingNow(); }
+
+ protected:
+  virtual bool Ended() const = 0;
+  bool PlayingNow() const { return Mix_Playing(channel_) != 0 && !Ended(); }
+  void ApplyVolume() {
+    Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+  }
+  // Before a play from the beginning: the device is awake and the channel free; false when
+  // the device could not open again.
+  bool MakeReadyToPlay() {
+    suspendedPlaying_ = false;
+    if (!audio_.Wake()) return false;
+    Halt();
+    return true;
+  }
+  // The halt also drops the mixer thread's look at the stream's state.
+  void Halt() {
+    if (audio_.Resting()) return;
+    Mix_HaltChannel(channel_);
+    Mix_UnregisterAllEffects(channel_);
+  }
+  void StartChannel(Mix_Chunk* chunk, Mix_EffectFunc_t effect, void* state) {
+    Mix_RegisterEffect(channel_, effect, nullptr, state);
+    if (Mix_PlayChannel(channel_, chunk, -1) < 0) {
+      std::fprintf(stderr, "Quellmar: Mix_PlayChannel failed: %s\n", Mix_GetError());
+    }
+  }
+
+  Audio& audio_;
+  int channel_;
+  bool suspendedPlaying_ = false;
+
+ private:
+  float volume_ = 1.0f;
+};
+
 // A long sound read from its file as it plays. Its channel plays a short silent chunk in a
 // loop, and the file's samples are written over it on their way to the mixer, so volume,
 // halting and the channel's ownership work as for a sound held whole.
-class FileStream : public AudioStream {
+class FileStream : public MixerChannel {
  public:
   FileStream(Audio& audio, SDL_RWops* file, const WavLayout& layout, int channel)
-      : audio_(audio), channel_(channel) {
+      : MixerChannel(audio, channel) {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
@@ -198,93 +262,82 @@ class FileStream : public AudioStream {
     SetVolume(1.0f);
   }
   ~FileStream() override {
-    Mix_HaltChannel(channel_);
-    Mix_UnregisterAllEffects(channel_);
+    Halt();
     if (carrier_ != nullptr) Mix_FreeChunk(carrier_);
     if (state_.converter != nullptr) SDL_FreeAudioStream(state_.converter);
     SDL_RWclose(state_.file);
-    audio_.ReleaseChannel(channel_);
   }
   bool Ready() const { return state_.converter != nullptr && carrier_ != nullptr; }
 
   // From the beginning; the halt stops the mixer thread's reading before it is reset.
   void Play() override {
-    Mix_HaltChannel(channel_);
-    Mix_UnregisterAllEffects(channel_);
+    if (!MakeReadyToPlay()) return;
     SDL_RWseek(state_.file, state_.layout.dataStart, RW_SEEK_SET);
     SDL_AudioStreamClear(state_.converter);
     state_.passBytesRead = 0;
     state_.draining = false;
     state_.ended.store(false);
-    Mix_RegisterEffect(channel_, Feed, nullptr, &state_);
-    if (Mix_PlayChannel(channel_, carrier_, -1) < 0) {
-      std::fprintf(stderr, "Quellmar: Mix_PlayChannel failed: %s\n", Mix_GetError());
-    }
-  }
-  void Stop() override { Mix_HaltChannel(channel_); }
-  void Reset() override {
-    if (Mix_Playing(channel_) != 0 && !state_.ended.load()) Play();
+    StartChannel(carrier_, Feed, &state_);
   }
   void SetRepeat(bool repeat) override { state_.repeat.store(repeat); }
-  void SetVolume(float volume) override {
-    Mix_Volume(channel_,
-               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+
+  void Suspend() override { suspendedPlaying_ = PlayingNow(); }
+  // The music goes on from where it was when the device went to rest.
+  void Resume() override {
+    ApplyVolume();
+    if (std::exchange(suspendedPlaying_, false)) StartChannel(carrier_, Feed, &state_);
   }
 
  private:
-  Audio& audio_;
-  int channel_;
+  bool Ended() const override { return state_.ended.load(); }
+
   FilePlayback state_;
   std::vector<uint8_t> carrierSamples_;
   Mix_Chunk* carrier_ = nullptr;
 };
 
-class MixerStream : public AudioStream {
+class MixerStream : public MixerChannel {
  public:
   MixerStream(Audio& audio, Mix_Chunk* chunk, int channel)
-      : audio_(audio), chunk_(chunk), channel_(channel) {
+      : MixerChannel(audio, channel), chunk_(chunk) {
     state_.length = chunk->alen;
     SetVolume(1.0f);  // the channel may keep the volume of a stream it served before
   }
   ~MixerStream() override {
-    Mix_HaltChannel(channel_);
-    Mix_UnregisterAllEffects(channel_);
+    Halt();
     Mix_FreeChunk(chunk_);
-    audio_.ReleaseChannel(channel_);
   }
 
   // From the beginning; the halt also drops the tracking of the previous play, so the
   // mixer thread is not looking at the state while it is set anew.
   void Play() override {
-    Mix_HaltChannel(channel_);
-    Mix_UnregisterAllEffects(channel_);
+    if (!MakeReadyToPlay()) return;
     state_.position = 0;
     state_.ended.store(false);
-    Mix_RegisterEffect(channel_, Track, nullptr, &state_);
-    if (Mix_PlayChannel(channel_, chunk_, -1) < 0) {
-      std::fprintf(stderr, "Quellmar: Mix_PlayChannel failed: %s\n", Mix_GetError());
-    }
-  }
-  void Stop() override { Mix_HaltChannel(channel_); }
-  // A stream that is heard starts again from its beginning; a stopped one already waits
-  // there.
-  void Reset() override {
-    if (Mix_Playing(channel_) != 0 && !state_.ended.load()) Play();
+    StartChannel(chunk_, Track, &state_);
   }
   void SetRepeat(bool repeat) override { state_.repeat.store(repeat); }
-  void SetVolume(float volume) override {
-    Mix_Volume(channel_,
-               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+
+  // A sound held whole that went unheard to its end is over; one that repeats starts again
+  // when the device wakes.
+  void Suspend() override { suspendedPlaying_ = PlayingNow() && state_.repeat.load(); }
+  void Resume() override {
+    ApplyVolume();
+    if (suspendedPlaying_) Play();
   }
 
  private:
-  Audio& audio_;
+  bool Ended() const override { return state_.ended.load(); }
+
   Mix_Chunk* chunk_;
-  int channel_;
   PlaybackState state_;
 };
 
 void ShowAudioLibraryMessages(bool shown) { libraryMessagesShown = shown; }
+
+bool Audio::OpenMixer() {
+  return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkFrames) == 0;
+}
 
 bool Audio::Open() {
   if (open_) return true;
@@ -293,8 +346,7 @@ bool Audio::Open() {
   {
     LibraryMessagesMuted muted;
     started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    opened =
-        started && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kChunkFrames) == 0;
+    opened = started && OpenMixer();
     if (started && !opened) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   if (!started) {
@@ -306,21 +358,59 @@ bool Audio::Open() {
     return false;
   }
   Mix_AllocateChannels(kChannels);
-  channelInUse_.assign(kChannels, false);
+  streams_.assign(kChannels, nullptr);
   open_ = true;
+  resting_ = false;
+  heardAt_ = SDL_GetTicks64();
   return true;
 }
 
 void Audio::Close() {
   if (!open_) return;
-  Mix_CloseAudio();
+  if (!resting_) Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  channelInUse_.clear();
+  streams_.clear();
   open_ = false;
+  resting_ = false;
+}
+
+void Audio::RestIfQuiet() {
+  if (!open_ || resting_) return;
+  const Uint64 now = SDL_GetTicks64();
+  const bool heard = std::any_of(streams_.begin(), streams_.end(),
+                                 [](const ChannelStream* s) { return s != nullptr && s->Heard(); });
+  if (heard) heardAt_ = now;
+  if (now - heardAt_ < kQuietMs) return;
+  for (ChannelStream* stream : streams_) {
+    if (stream != nullptr) stream->Suspend();
+  }
+  Mix_CloseAudio();
+  resting_ = true;
+}
+
+bool Audio::Wake() {
+  if (!open_) return false;
+  if (!resting_) return true;
+  bool opened = false;
+  {
+    LibraryMessagesMuted muted;
+    opened = OpenMixer();
+  }
+  if (!opened) {
+    std::fprintf(stderr, "Quellmar: the audio device did not open again: %s\n", Mix_GetError());
+    return false;
+  }
+  Mix_AllocateChannels(static_cast<int>(streams_.size()));
+  resting_ = false;
+  heardAt_ = SDL_GetTicks64();
+  for (ChannelStream* stream : streams_) {
+    if (stream != nullptr) stream->Resume();
+  }
+  return true;
 }
 
 std::unique_ptr<AudioStream> Audio::OpenSound(const std::string& path) {
-  if (!open_) return nullptr;
+  if (!open_ || !Wake()) return nullptr;
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
   if (file == nullptr) return nullptr;
   WavLayout layout;
@@ -339,22 +429,21 @@ std::unique_ptr<AudioStream> Audio::OpenSound(const std::string& path) {
   return std::make_unique<MixerStream>(*this, chunk, AcquireChannel());
 }
 
+// A free channel; the stream made for it takes it.
 int Audio::AcquireChannel() {
-  auto free = std::find(channelInUse_.begin(), channelInUse_.end(), false);
-  if (free == channelInUse_.end()) {
-    channelInUse_.push_back(false);
-    Mix_AllocateChannels(static_cast<int>(channelInUse_.size()));
-    free = channelInUse_.end() - 1;
+  auto free = std::find(streams_.begin(), streams_.end(), nullptr);
+  if (free == streams_.end()) {
+    streams_.push_back(nullptr);
+    Mix_AllocateChannels(static_cast<int>(streams_.size()));
+    free = streams_.end() - 1;
   }
-  *free = true;
-  return static_cast<int>(free - channelInUse_.begin());
+  return static_cast<int>(free - streams_.begin());
 }
 
 // A stream that outlives the device finds its channel gone with it.
 void Audio::ReleaseChannel(int channel) {
-  if (static_cast<size_t>(channel) < channelInUse_.size()) {
-    channelInUse_[static_cast<size_t>(channel)] = false;
-  }
+  if (static_cast<size_t>(channel) < streams_.size())
+    streams_[static_cast<size_t>(channel)] = nullptr;
 }
 
 }  // namespace plat

@@ -1,7 +1,11 @@
 // The audio device on SDL2_mixer and the game's sound streams: each stream owns one mixer
 // channel, so playing it again restarts it instead of layering a second copy. A short
-// sound is held whole; a long one (the music) is read from its file as it plays.
+// sound is held whole; a long one (the music) is read from its file as it plays. Where
+// nothing is heard for a while the device is closed, so that its thread stops waking to
+// send silence, and the next sound to be heard opens it again.
 #pragma once
+
+#include <SDL.h>
 
 #include <memory>
 #include <string>
@@ -14,6 +18,17 @@ namespace plat {
 // Whether what the sound libraries print while a device is looked for reaches stderr (the
 // program's --verbose); by default it does not.
 void ShowAudioLibraryMessages(bool shown);
+
+// A stream on a channel of its own, as the device sees it.
+class ChannelStream : public AudioStream {
+ public:
+  // Playing, and loud enough to be heard.
+  virtual bool Heard() const = 0;
+  // The device is about to close: the stream notes whether it plays.
+  virtual void Suspend() = 0;
+  // The device is open again: a stream that played goes on, at its volume.
+  virtual void Resume() = 0;
+};
 
 class Audio {
  public:
@@ -30,16 +45,28 @@ class Audio {
   std::unique_ptr<AudioStream> OpenSound(const std::string& path);
   // Files of at least this many bytes are read as they play rather than held whole.
   void StreamSoundsFrom(long bytes) { streamFrom_ = bytes; }
+  // Closes the device once no stream has been heard for kQuietMs; called as the game
+  // looks at its messages.
+  void RestIfQuiet();
+  // Whether the device is closed for want of anything to hear: the mixer's channels are
+  // gone until it wakes.
+  bool Resting() const { return resting_; }
+  // Opens a resting device again, and lets the streams that played go on.
+  bool Wake();
+
+  static constexpr Uint64 kQuietMs = 1000;
 
  private:
-  friend class MixerStream;
-  friend class FileStream;
+  friend class MixerChannel;
+  bool OpenMixer();
   int AcquireChannel();
   void ReleaseChannel(int channel);
 
   bool open_ = false;
+  bool resting_ = false;
+  Uint64 heardAt_ = 0;
   long streamFrom_ = 1 << 20;
-  std::vector<bool> channelInUse_;
+  std::vector<ChannelStream*> streams_;  // by channel; null where a channel is free
 };
 
 }  // namespace plat

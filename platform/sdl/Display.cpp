@@ -47,7 +47,8 @@ void Display::CreateWindow(bool windowed, const WindowPlace* remembered) {
     // manager to honour the full-screen request, it would otherwise keep the frame's size.
     place = SDL_Rect{static_cast<int>(SDL_WINDOWPOS_CENTERED),
                      static_cast<int>(SDL_WINDOWPOS_CENTERED), kFrameWidth, kFrameHeight};
-    if (SDL_GetDisplayBounds(0, &desktop_) == 0) place = desktop_;
+    SDL_Rect desktop;
+    if (SDL_GetDisplayBounds(0, &desktop) == 0) place = desktop;
   }
   window_ = SDL_CreateWindow("Quellmar", place.x, place.y, place.w, place.h, flags);
   if (window_ == nullptr) {
@@ -62,9 +63,6 @@ void Display::CreateWindow(bool windowed, const WindowPlace* remembered) {
   }
   SDL_SetWindowMinimumSize(window_, std::min(kFrameWidth, usable.w),
                            std::min(kFrameHeight, usable.h));
-  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &desktop_) != 0) {
-    desktop_ = SDL_Rect{0, 0, kFrameWidth, kFrameHeight};
-  }
   normalPlace_ = WindowPlace{};
   // A window that opens maximised is the window manager's to place; a place fitted while the
   // frame was known is already right.
@@ -148,22 +146,6 @@ void Display::MinimizeWindow() {
 
 Rect Display::ClientRect() const { return Rect{0, 0, kFrameWidth, kFrameHeight}; }
 
-void Display::ClientOrigin(int& x, int& y) {
-  x = 0;
-  y = 0;
-  if (window_ != nullptr && windowed_) {
-    SDL_GetWindowPosition(window_, &x, &y);
-    x = std::clamp(x - desktop_.x, 0, std::max(desktop_.w - kFrameWidth, 0));
-    y = std::clamp(y - desktop_.y, 0, std::max(desktop_.h - kFrameHeight, 0));
-  }
-  // The primary at the new place may hold rows that equal the next frame but were never
-  // shown: the window is drawn anew.
-  if (x != originX_ || y != originY_) redraw_ = true;
-  originX_ = x;
-  originY_ = y;
-  if (primary_ != nullptr && !flipChain_) primary_->SetFrameOrigin(x, y);
-}
-
 int32_t Display::Open() {
   if (window_ == nullptr) return DDERR_GENERIC;
   open_ = true;
@@ -206,9 +188,7 @@ int32_t Display::CreatePrimarySurface(bool flipChain, Surface*& primary) {
     primary_ = std::make_unique<VisibleSurface>(kFrameWidth, kFrameHeight, 16);
     backBuffer_ = std::make_unique<Surface>(kFrameWidth, kFrameHeight, 16);
   } else {
-    primary_ = std::make_unique<VisibleSurface>(std::max(desktop_.w, kFrameWidth),
-                                                std::max(desktop_.h, kFrameHeight), 32);
-    ClientOrigin(originX_, originY_);
+    primary_ = std::make_unique<VisibleSurface>(kFrameWidth, kFrameHeight, 32);
   }
   primary = primary_.get();
   return DD_OK;
@@ -320,14 +300,10 @@ bool Display::Present(const Rect& changed) {
     LogSdlFailure("presenting the frame");
     return false;
   }
-  const int bytes = primary_->BitsPerPixel() / 8;
-  const int x = flipChain_ ? 0 : originX_;
-  const int y = flipChain_ ? 0 : originY_;
-  const uint8_t* frame = pixels + static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * bytes;
   if (redraw_) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   const FrameLayout layout = LayOutFrame(target->w, target->h);
   SDL_Rect written{0, 0, 0, 0};
-  scaler_.Draw(target, layout, frame, pitch, primary_->BitsPerPixel(), part, written);
+  scaler_.Draw(target, layout, pixels, pitch, primary_->BitsPerPixel(), part, written);
   primary_->Unlock();
   primary_->ClearChanged();  // the unlock above is no change of the picture
   const SDL_Rect sent = redraw_ ? SDL_Rect{0, 0, target->w, target->h} : written;

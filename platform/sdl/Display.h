@@ -4,9 +4,10 @@
 // multiple of it, blended ones in between (FrameScaler). No renderer is involved, so no
 // rasteriser threads run for what is only a scaled copy. Only the part of the frame that
 // differs from the frame last shown is sent to the screen; an unchanged frame sends nothing.
-// The surfaces behave as the game's display expects: in a window a desktop-sized primary
-// onto which the frame is copied at the client area's screen position, in full screen a
-// chain of two 16-bit buffers that Flip swaps.
+// The surfaces behave as the game's display expects: in a window a 32-bit primary of the
+// frame's size, whose origin is the client area's (whatever the window's size or place, only
+// the frame is ever copied there), in full screen a chain of two 16-bit buffers that Flip
+// swaps.
 #pragma once
 
 #include <SDL.h>
@@ -39,11 +40,9 @@ class VisibleSurface : public Surface {
   bool HasChanged() const { return changedTop_ < changedBottom_; }
   // Whether a copy covered the whole frame since the picture was last shown.
   bool WholeFrameChanged() const { return wholeFrame_; }
-  // The changed part of the frame, in frame pixels, and no change any more.
+  // The changed part of the frame, and no change any more.
   Rect TakeChanged() {
-    const Rect changed{std::max(changedLeft_ - frameX_, 0), std::max(changedTop_ - frameY_, 0),
-                       std::min(changedRight_ - frameX_, kFrameWidth),
-                       std::min(changedBottom_ - frameY_, kFrameHeight)};
+    const Rect changed{changedLeft_, changedTop_, changedRight_, changedBottom_};
     ClearChanged();
     return changed;
   }
@@ -52,21 +51,12 @@ class VisibleSurface : public Surface {
     wholeFrame_ = false;
   }
   void MarkChanged() {
-    const Rect frame{frameX_, frameY_, frameX_ + kFrameWidth, frameY_ + kFrameHeight};
+    const Rect frame{0, 0, Width(), Height()};
     Changed(frame, frame);
-  }
-  // Where the frame lies on this surface.
-  void SetFrameOrigin(int x, int y) {
-    frameX_ = x;
-    frameY_ = y;
   }
 
  protected:
   void Changed(const Rect& area, const Rect& copy) override {
-    if (area.bottom <= frameY_ || area.top >= frameY_ + kFrameHeight || area.right <= frameX_ ||
-        area.left >= frameX_ + kFrameWidth) {
-      return;  // off the frame
-    }
     if (!HasChanged()) {
       changedLeft_ = area.left;
       changedTop_ = area.top;
@@ -78,9 +68,8 @@ class VisibleSurface : public Surface {
       changedRight_ = std::max(changedRight_, area.right);
       changedBottom_ = std::max(changedBottom_, area.bottom);
     }
-    wholeFrame_ = wholeFrame_ ||
-                  (copy.left <= frameX_ && copy.top <= frameY_ &&
-                   copy.right >= frameX_ + kFrameWidth && copy.bottom >= frameY_ + kFrameHeight);
+    wholeFrame_ = wholeFrame_ || (copy.left <= 0 && copy.top <= 0 && copy.right >= Width() &&
+                                  copy.bottom >= Height());
   }
 
  private:
@@ -89,8 +78,6 @@ class VisibleSurface : public Surface {
   int changedRight_ = 0;
   int changedBottom_ = 0;
   bool wholeFrame_ = false;
-  int frameX_ = 0;
-  int frameY_ = 0;
 };
 
 class Display {
@@ -127,9 +114,9 @@ class Display {
 
   // In frame pixels: the client area is the 640 x 480 frame whatever the window's size.
   Rect ClientRect() const;
-  // The client area's top-left in the primary's coordinates, kept inside the primary so
-  // the frame copied there can always be shown; (0, 0) in full screen.
-  void ClientOrigin(int& x, int& y);
+  // The client area's top-left in the primary's coordinates: (0, 0), as the primary is the
+  // frame's own size in either form.
+  static void ClientOrigin(int& x, int& y) { x = y = 0; }
 
   int32_t Open();
   void Close();
@@ -173,15 +160,11 @@ class Display {
   bool redraw_ = true;
   Uint64 lastPresentMs_ = 0;
   long presents_ = 0;
-  SDL_Rect desktop_{0, 0, kFrameWidth, kFrameHeight};
   bool windowed_ = true;
   bool newWindow_ = false;
   bool open_ = false;
   bool fullScreenLevel_ = false;
   bool flipChain_ = false;
-  // Where the game was last told the client area is: the frame is read from there.
-  int originX_ = 0;
-  int originY_ = 0;
   std::unique_ptr<VisibleSurface> primary_;
   std::unique_ptr<Surface> backBuffer_;
 };

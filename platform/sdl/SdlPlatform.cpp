@@ -142,6 +142,7 @@ void SdlPlatform::Pump() {
                  posted.end());
   }
   display_.PresentIfChanged();
+  audio_.RestIfQuiet();
 }
 
 bool SdlPlatform::PeekMessage(Message& out) {
@@ -161,21 +162,34 @@ intptr_t SdlPlatform::DispatchMessage(const Message& message) {
 
 // Sleeps until input arrives or a timer falls due.
 void SdlPlatform::WaitMessage() {
+  while (!WaitForMessage(kWakeEveryMs)) {
+  }
+}
+
+void SdlPlatform::WaitMessageFor(uint32_t longestMs) {
+  const uint32_t start = GetTickCount();
+  for (;;) {
+    const uint32_t waited = GetTickCount() - start;
+    if (waited >= longestMs || WaitForMessage(longestMs - waited)) return;
+  }
+}
+
+// Waits once, for at most longestMs and no longer than until the next timer falls due;
+// true when a message is there.
+bool SdlPlatform::WaitForMessage(uint32_t longestMs) {
   Pump();
   Message next;
+  if (queue_.Peek(GetTickCount(), next)) return true;
   // SDL hands on some window events (a focus change on X11) only when it is pumped again a
   // little later; a wait without end could miss them for good, so it wakes now and then.
-  constexpr uint32_t kLongestWaitMs = 100;
-  while (!queue_.Peek(GetTickCount(), next)) {
-    uint32_t untilTimer = kLongestWaitMs;
-    const bool timing = queue_.Timers().TimeUntilNextDue(GetTickCount(), untilTimer);
-    if (!timing || untilTimer > kLongestWaitMs) untilTimer = kLongestWaitMs;
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(untilTimer)) != 0) {
-      Take(event);
-    }
-    Pump();
-  }
+  uint32_t wait = std::min(longestMs, kWakeEveryMs);
+  uint32_t untilTimer = 0;
+  if (queue_.Timers().TimeUntilNextDue(GetTickCount(), untilTimer))
+    wait = std::min(wait, untilTimer);
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) Take(event);
+  Pump();
+  return queue_.Peek(GetTickCount(), next);
 }
 
 void SdlPlatform::SetTimer(int id, uint32_t intervalMs) {

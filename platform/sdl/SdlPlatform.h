@@ -28,6 +28,7 @@ class SdlPlatform : public Platform {
   bool GetMessage(Message& out) override;
   intptr_t DispatchMessage(const Message& message) override;
   void WaitMessage() override;
+  void WaitMessageFor(uint32_t longestMs) override;
   void SetTimer(int id, uint32_t intervalMs) override;
   void KillTimer(int id) override { queue_.Timers().Kill(id); }
   uint32_t GetTickCount() override { return static_cast<uint32_t>(SDL_GetTicks64()); }
@@ -71,10 +72,14 @@ class SdlPlatform : public Platform {
   // Sound files of at least this many bytes are read as they play (the music); tests
   // lower it to hear short files that way.
   void StreamSoundsFrom(long bytes) { audio_.StreamSoundsFrom(bytes); }
+  bool AudioResting() const { return audio_.Resting(); }
   // How many pictures the window was sent, for tests and tools that count them.
   long PresentCount() const { return display_.PresentCount(); }
 
  private:
+  // The longest single sleep of a wait; see WaitForMessage.
+  static constexpr uint32_t kWakeEveryMs = 250;
+  bool WaitForMessage(uint32_t longestMs);
   // Ends SDL after every other member has let go of it.
   struct Session {
     Session() = default;

@@ -14,12 +14,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/sdl/Audio.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "support/TempFolder.h"
 
@@ -106,6 +109,19 @@ class SdlAudioTest : public ::testing::TestWithParam<bool> {
   long WaitForOutput(long frames) const {
     while (Mark() < frames) SDL_Delay(5);
     return Mark();
+  }
+
+  // Looks at the messages, as the game does every pass, until the device rests; false if it
+  // has not after ten times the quiet it waits for, by the output's own clock.
+  bool LookUntilResting() {
+    const long until = Mark() + 10 * static_cast<long>(plat::Audio::kQuietMs) * kRate / 1000;
+    plat::Message m;
+    while (!platform->AudioResting()) {
+      if (Mark() > until) return false;
+      platform->PeekMessage(m);
+      SDL_Delay(5);
+    }
+    return true;
   }
 
   // Closes the device, which writes out the rest, and reads the left channel.
@@ -332,6 +348,89 @@ TEST_P(SdlAudioTest, TheGameMusicIsHeardSampleForSample) {
   ASSERT_GE(file.end() - fileStart, compared);
   EXPECT_TRUE(std::equal(fileStart, fileStart + compared, heardStart))
       << "the first second of the music differs from the file";
+}
+
+// Where nothing is heard for a while (nothing played yet, a sound that ended, the music
+// stopped as on the pause or turned down to nothing) the device rests, closed, as the game
+// looks at its messages; the next sound to be heard opens it again and is heard. A sound
+// that is heard keeps it open.
+TEST_P(SdlAudioTest, WhereNothingIsHeardTheDeviceRestsUntilASoundIsHeardAgain) {
+  using Step = std::function<void(plat::AudioStream&)>;
+  struct Case {
+    const char* name;
+    Step quieten;
+    Step wake;
+    double loudness = 0.5;  // of the tone as heard
+    std::vector<Tone> tones = {{440, 0.5, 0.1}};
+  } cases[] = {
+      {"nothing played", [](plat::AudioStream&) {}, [](plat::AudioStream& s) { s.Play(); }},
+      {"a sound at half volume not played yet", [](plat::AudioStream& s) { s.SetVolume(0.5f); },
+       [](plat::AudioStream& s) { s.Play(); }, 0.25},
+      {"a sound that ended",
+       [&](plat::AudioStream& s) {
+         s.Play();
+         WaitForOutput(Mark() + 200 * kRate / 1000);
+       },
+       [](plat::AudioStream& s) { s.Play(); }},
+      {"the music stopped",
+       [](plat::AudioStream& s) {
+         s.Play();
+         s.SetRepeat(true);
+         s.Stop();
+       },
+       [](plat::AudioStream& s) {
+         s.Play();
+         s.SetRepeat(true);
+       }},
+      // Past its quiet opening: music read as it plays goes on where it was, a sound held
+      // whole starts again.
+      {"the music turned down to nothing",
+       [&](plat::AudioStream& s) {
+         s.Play();
+         s.SetRepeat(true);
+         WaitForOutput(Mark() + 700 * kRate / 1000);
+         s.SetVolume(0.0f);
+       },
+       [](plat::AudioStream& s) { s.SetVolume(1.0f); },
+       GetParam() ? 0.5 : 0.2,
+       {{440, 0.2, 0.5}, {440, 0.5, 2.0}}},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!std::exchange(first, false)) {
+      TearDown();
+      heard.clear();
+      SetUp();
+    }
+    auto sound = Open("tone.wav", c.tones);
+    ASSERT_NE(sound, nullptr);
+    c.quieten(*sound);
+    ASSERT_TRUE(LookUntilResting()) << "the device never rested";
+    c.wake(*sound);
+    ASSERT_FALSE(platform->AudioResting()) << "still resting: no output would come";
+    WaitForOutput(Mark() + 60 * kRate / 1000);
+    const long end = Mark();
+    streams.push_back(std::move(sound));
+    Finish();
+    EXPECT_NEAR(Peak(0, end), c.loudness, 0.02) << "heard after the device opened again";
+  }
+}
+
+TEST_P(SdlAudioTest, ASoundThatIsHeardKeepsTheDeviceOpen) {
+  auto sound = Open("music1.wav", {{440, 0.5, 0.3}});
+  ASSERT_NE(sound, nullptr);
+  sound->Play();
+  sound->SetRepeat(true);
+  // Twice as long as the quiet that lets the device rest, by the output's own clock.
+  const long until = Mark() + 2 * static_cast<long>(plat::Audio::kQuietMs) * kRate / 1000;
+  plat::Message m;
+  while (Mark() < until) {
+    platform->PeekMessage(m);
+    EXPECT_FALSE(platform->AudioResting());
+    SDL_Delay(5);
+  }
+  streams.push_back(std::move(sound));
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenedBothWays, SdlAudioTest, ::testing::Bool(),

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/EventTranslation.h"
@@ -404,6 +405,42 @@ TEST_F(SdlPlatformTest, WaitingEndsWhenInputArrives) {
   EXPECT_EQ(m.message, plat::WM_MOUSEWHEEL);
 }
 
+// A rest of the loop on a still screen: a click that comes while it sleeps ends it, and is
+// the next message, with the window's far timer not yet due; a timer that falls due ends it
+// too, and with nothing coming it ends when its time is up.
+TEST_F(SdlPlatformTest, ARestEndsWithTheClickThatComesWhileItSleeps) {
+  platform->CreateGameWindow(true);
+  TakeAll();
+  platform->SetTimer(1, 30000);
+  SDL_Event click = Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 300, 200);
+  click.button.windowID = SDL_GetWindowID(platform->Window());
+  std::thread player([&click] {
+    SDL_Delay(20);
+    SDL_PushEvent(&click);
+  });
+  platform->WaitMessageFor(60000);
+  player.join();
+  std::vector<Message> taken = TakeAll();
+  ASSERT_EQ(taken.size(), 1u) << "the click only: the rest did not wait for the timer";
+  EXPECT_EQ(taken[0].message, plat::WM_LBUTTONDOWN);
+  EXPECT_EQ(taken[0].lParam, plat::MakeMouseParam(300, 200));
+}
+
+TEST_F(SdlPlatformTest, ARestEndsWhenATimerFallsDueOrItsTimeIsUp) {
+  platform->SetTimer(5, 30);
+  platform->WaitMessageFor(60000);
+  Message m;
+  ASSERT_TRUE(platform->GetMessage(m));
+  EXPECT_EQ(m.message, plat::WM_TIMER);
+  EXPECT_EQ(m.wParam, 5u);
+  platform->KillTimer(5);
+
+  const uint32_t start = platform->GetTickCount();
+  platform->WaitMessageFor(20);
+  EXPECT_GE(platform->GetTickCount() - start, 20u);
+  EXPECT_FALSE(platform->PeekMessage(m));
+}
+
 // Text input is on from the start (SDL reports no typed text otherwise), and the text a key
 // types reaches the game beside the key.
 TEST_F(SdlPlatformTest, TypedTextComesAsCharactersAfterItsKey) {
@@ -523,8 +560,9 @@ TEST_F(SdlPlatformTest, DisplayCallsFailBeforeTheDisplayIsOpen) {
 
 TEST_F(SdlPlatformTest, DisplayWithoutAWindowCannotOpen) { EXPECT_LT(platform->OpenDisplay(), 0); }
 
-// The game copies its frame to the client area's screen position on a desktop-sized
-// primary; the window shows exactly that region.
+// The game copies its frame to the client area's origin on the primary, a surface of the
+// frame's own size whatever the desktop's (a desktop-sized one held 33 MB at 4K); the window
+// shows exactly that frame.
 TEST_F(SdlPlatformTest, WindowShowsTheFrameCopiedToTheClientArea) {
   SetUpDisplay(true);
   int bits = 0;
@@ -536,8 +574,10 @@ TEST_F(SdlPlatformTest, WindowShowsTheFrameCopiedToTheClientArea) {
   EXPECT_EQ(client.Height(), 480);
   int x = 0, y = 0;
   platform->ClientOrigin(x, y);
-  EXPECT_EQ(x, (1024 - 640) / 2);  // centred on the dummy desktop
-  EXPECT_EQ(y, (768 - 480) / 2);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  EXPECT_EQ(primary->Width(), 640);
+  EXPECT_EQ(primary->Height(), 480);
 
   Fill(*back, 0x202020);
   back->SetPixel(0, 0, 0xFF0000);
