@@ -76,6 +76,7 @@ void Display::CreateWindow(bool windowed, const WindowPlace* remembered) {
     // Not framed yet: SDL still gives the place asked for, where the frame will go.
     normalPlace_ = MeasuredPlace(WindowDecoration{});
   }
+  openedPlace_ = normalPlace_;
 }
 
 WindowPlace Display::MeasuredPlace(const WindowDecoration& decoration) const {
@@ -99,12 +100,13 @@ bool Display::NoteWindowChange() {
   }
   decoration_ = decoration;
   normalPlace_ = MeasuredPlace(decoration);
-  // Only the first framing counts: a window manager changes the frame again as it maximises
-  // the window, and the place then seen may be the maximised one, which is no place to fit
-  // (moving the window there would leave it that large once un-maximised).
+  // Only the first framing counts, and only while the window still has the size it opened
+  // with: a window manager changes the frame again as it maximises the window, and its
+  // maximised size, which can be seen before the maximised state, is no place to fit (moving
+  // the window there would leave it that large once un-maximised).
   if (!refitWhenFramed_ || IsNone(decoration)) return false;
   refitWhenFramed_ = false;
-  return true;
+  return normalPlace_.width == openedPlace_.width && normalPlace_.height == openedPlace_.height;
 }
 
 void Display::MoveWindow(const WindowPlace& place) {

@@ -156,6 +156,7 @@ class Display {
   WindowDecoration decoration_;
   // The window's place was fitted without its frame, which is not known yet.
   bool refitWhenFramed_ = false;
+  WindowPlace openedPlace_;  // the place and size the window was asked to open at
   // The window has to be drawn anew, bars and all: first frame, new size, lost picture.
   bool redraw_ = true;
   Uint64 lastPresentMs_ = 0;
