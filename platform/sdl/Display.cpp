@@ -99,7 +99,15 @@ bool Display::NoteWindowChange() {
     decoration = WindowDecoration{};
   }
   decoration_ = decoration;
-  normalPlace_ = MeasuredPlace(decoration);
+  // A window as large as the usable desktop is being maximised: its new size can be seen
+  // before its maximised state, and it is no place to come back to.
+  const WindowPlace measured = MeasuredPlace(decoration);
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) == 0) {
+    const SDL_Rect outer = OuterRect(measured, decoration);
+    if (outer.w >= usable.w && outer.h >= usable.h) return false;
+  }
+  normalPlace_ = measured;
   // Only the first framing counts, and only while the window still has the size it opened
   // with: a window manager changes the frame again as it maximises the window, and its
   // maximised size, which can be seen before the maximised state, is no place to fit (moving
