@@ -13,12 +13,7 @@ rm -f "$work/Data/Preferences.txt"  # a first start
 offered=$(id -un | LC_ALL=C tr -cd ' -~' | tr -d '!' | tr a-z A-Z | cut -c1-11)
 [ -n "$offered" ] || fail "no login name to offer"
 
-(cd "$work" && SDL_AUDIODRIVER=dummy exec ./quellmar) &
-game_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Quellmar$' | head -n 1) ||
-  fail "no window titled Quellmar"
-wait_start_screen_loaded "$window" "$work/Images/Start/1.jpg" || fail "loading never ended"
-xdotool mousemove --window "$window" 320 240 click 1
+start_game_past_start_screen
 wait_for_patch 180 150 "$work/Images/Warnings/NewPlayer.jpg" 10 10 ||
   fail "no new-player dialog at the first start"
 xdotool windowfocus --sync "$window"

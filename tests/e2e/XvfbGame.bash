@@ -58,16 +58,21 @@ wait_for_change() {  # x y colour
   return 1
 }
 
-# Starts the game and waits for its main menu, reached by a click on the start screen once
-# everything has loaded. The start screen shows the strip below the start picture where the
-# loading bar was; a click while the images still load is not heard.
-start_game_to_menu() {
+# Starts the game and clicks its start screen once everything has loaded.
+start_game_past_start_screen() {
   (cd "$work" && SDL_AUDIODRIVER=dummy exec ./quellmar) &
   game_pid=$!
   window=$(timeout 20 xdotool search --sync --name '^Quellmar$' | head -n 1) ||
     fail "no window titled Quellmar"
   wait_start_screen_loaded "$window" "$work/Images/Start/1.jpg" || fail "loading never ended"
   xdotool mousemove --window "$window" 320 240 click 1
+}
+
+# Starts the game and waits for its main menu, reached by a click on the start screen once
+# everything has loaded. The start screen shows the strip below the start picture where the
+# loading bar was; a click while the images still load is not heard.
+start_game_to_menu() {
+  start_game_past_start_screen
   # The menu's dark corner alone looks like the start picture's; its gem pile does not.
   wait_for_patch 90 270 "$work/Images/Menu/Menu.bmp" 90 270 &&
     wait_for_patch 20 20 "$work/Images/Menu/Menu.bmp" 20 20 || fail "no main menu after a click"

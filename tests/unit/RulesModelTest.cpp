@@ -269,9 +269,10 @@ class RulesModelTest : public GameFixture {
   }
 
   // The hover at (x, y), then a click on what it marked, in the game and in the model.
-  bool HoverAndClick(int seed, int x, int y) {
+  bool HoverAndClick(int seed, int x, int y,
+                     const std::string& label = "UpdateHover then ClickBoard") {
     return Step(
-        seed, "UpdateHover then ClickBoard",
+        seed, label,
         [&] {
           game->UpdateHover(x, y);
           game->ClickBoard();
@@ -443,16 +444,7 @@ TEST_F(RulesModelTest, FramesOfFallingSettlingAndRowsAgree) {
         const int y = CellCenterY(dice.Below(kBoardSize));
         s.MouseX = expected->MouseX = x;
         s.MouseY = expected->MouseY = y;
-        if (!Step(
-                seed, step + ": a click",
-                [&] {
-                  game->UpdateHover(x, y);
-                  game->ClickBoard();
-                },
-                [&](RulesModel& m) {
-                  m.UpdateHover(x, y);
-                  m.ClickBoard();
-                })) {
+        if (!HoverAndClick(seed, x, y, step + ": a click")) {
           return;
         }
       }
