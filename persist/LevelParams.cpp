@@ -91,7 +91,7 @@ const char* LevelProblem(char fields[kLevelFields + 1][kTextField], int variant)
   int distinct = DistinctUsableColours(list, count);
   if (distinct == 0) return "no colour 0 to 6 among the used colour list entries";
   if (distinct == 1 && TextToInt(fields[MaxRunLengthField]) < kBoardSize) {
-    return "a single colour needs a run length of at least 14";
+    return "a single colour needs a run length of a whole row";
   }
   return nullptr;
 }

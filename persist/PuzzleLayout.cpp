@@ -4,16 +4,21 @@
 
 #include "app/Game.h"
 #include "persist/TextToInt.h"
+#include "rules/BoardGeometry.h"
 
 namespace quellmar {
+
+// A layout's lines name the board's rows from the top; the rows below them start empty.
+constexpr int kLayoutRows = 12;
+static_assert(kLayoutRows <= kBoardSize, "a layout names no row below the board");
 
 void PuzzleLayoutFile(int level, int difficulty, char* name, size_t size) {
   std::snprintf(name, size, "Data\\%d_%d.txt", level, difficulty);
 }
 
-// Fills board rows 0 ... 11 from "Data\<level>_<difficulty>.txt": each digit is one cell,
-// left to right, worth the number that starts at it minus 1; other characters separate.
-// A layout that cannot be read or holds no piece is told; the board then stays empty.
+// Fills the board's top kLayoutRows rows from "Data\<level>_<difficulty>.txt": each digit is one
+// cell, left to right, worth the number that starts at it minus 1; other characters separate. A
+// layout that cannot be read or holds no piece is told; the board then stays empty.
 void Game::LoadPuzzleLayout() {
   char name[64];
   PuzzleLayoutFile(S.CurrentLevel, S.Difficulty, name, sizeof name);
@@ -25,7 +30,7 @@ void Game::LoadPuzzleLayout() {
   }
   bool anyPiece = false;
   char line[kTextField];
-  for (int row = 0; row < 12; ++row) {
+  for (int row = 0; row < kLayoutRows; ++row) {
     if (!file.ReadLine(line, sizeof line)) break;  // missing lines leave their rows empty
     int column = -1;
     for (const char* c = line; *c != '\0'; ++c) {

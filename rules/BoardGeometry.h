@@ -6,7 +6,14 @@
 
 namespace quellmar {
 
-constexpr int kBoardSize = 14;  // play cells per row and per column
+// Play cells per row and per column. The game's pictures, stored levels and Puzzle layouts
+// are made for 14; a build at another size (CMake's QUELLMAR_BOARD_SIZE, which defines the
+// macro) compiles the game's core and runs the rules' tests, and builds no game.
+#ifdef QUELLMAR_BOARD_SIZE
+constexpr int kBoardSize = QUELLMAR_BOARD_SIZE;
+#else
+constexpr int kBoardSize = 14;
+#endif
 static_assert(kBoardSize >= 6, "the starting pile and the hints need at least six rows");
 
 // The board is kept framed by blocked cells, so that a look one step outside the play cells
@@ -31,8 +38,10 @@ constexpr int kBoardRight = kBoardLeft + kBoardPixels;
 constexpr int kBoardBottom = kBoardTop + kBoardPixels;
 // A level starts with the board this far below its place, out of the hole, and rises into it.
 constexpr int kBoardDropStart = kBoardBottom;
-static_assert(kCellSize == 30 && kBoardPixels == 420,
-              "the game and board pictures have a 420-pixel hole of 30-pixel cells");
+static_assert(kCellSize == 30, "the piece sheets' frames are 30-pixel cells");
+#ifndef QUELLMAR_BOARD_SIZE
+static_assert(kBoardPixels == 420, "the game and board pictures have a 420-pixel hole");
+#endif
 
 // The resting pixel of a cell's top-left corner.
 constexpr int CellLeft(int column) { return kBoardLeft + kCellSize * column; }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "rules/BoardGeometry.h"
 #include "support/GameFixture.h"
 
 namespace quellmar {
 namespace {
+
+constexpr int kLast = kBoardSize - 1;  // the last row and column
 
 class BoardGenerationTest : public GameFixture {
  protected:
@@ -19,7 +22,7 @@ class BoardGenerationTest : public GameFixture {
   // The row's runs of equal colour, left to right.
   std::vector<int> RunLengths() const {
     std::vector<int> runs;
-    for (int i = 1; i <= 14; ++i) {
+    for (int i = 1; i <= kBoardSize; ++i) {
       if (i > 1 && s.WaitingRow[i] == s.WaitingRow[i - 1]) {
         ++runs.back();
       } else {
@@ -30,14 +33,14 @@ class BoardGenerationTest : public GameFixture {
   }
 };
 
-TEST_F(BoardGenerationTest, FreshActionBoardHasRowsNineToThirteenFullOfListColours) {
+TEST_F(BoardGenerationTest, FreshActionBoardHasItsLowestRowsFullOfListColours) {
   UseColours({1, 4, 5}, 3);
   s.GameMode = kAction;
   game->FillBoard();
   for (int r = 0; r < kBoardSize; ++r) {
     for (int c = 0; c < kBoardSize; ++c) {
       int v = s.Cell(r, c);
-      if (r < 9) {
+      if (r < kBoardSize - kStartingRows) {
         EXPECT_EQ(v, kEmpty) << r << "," << c;
       } else {
         EXPECT_TRUE(v == 1 || v == 4 || v == 5) << r << "," << c << " holds " << v;
@@ -46,13 +49,13 @@ TEST_F(BoardGenerationTest, FreshActionBoardHasRowsNineToThirteenFullOfListColou
     }
   }
   // The frame: one step outside the play area, and the three spare columns, are blocked.
-  for (int r = -1; r <= 14; ++r) {
+  for (int r = -1; r <= kBoardSize; ++r) {
     EXPECT_EQ(s.Cell(r, -1), kBlocked);
-    for (int c = 14; c <= 17; ++c) EXPECT_EQ(s.Cell(r, c), kBlocked);
+    for (int c = kBoardSize; c <= kBoardSize + 3; ++c) EXPECT_EQ(s.Cell(r, c), kBlocked);
   }
-  for (int c = -1; c <= 17; ++c) {
+  for (int c = -1; c <= kBoardSize + 3; ++c) {
     EXPECT_EQ(s.Cell(-1, c), kBlocked);
-    EXPECT_EQ(s.Cell(14, c), kBlocked);
+    EXPECT_EQ(s.Cell(kBoardSize, c), kBlocked);
   }
 }
 
@@ -62,7 +65,8 @@ TEST_F(BoardGenerationTest, ResetCellPositionsPlacesCellsOnTheThirtyPixelGrid) {
   game->ResetCellPositions();
   EXPECT_EQ(s.CellX[3][4], 190 + 120);
   EXPECT_EQ(s.CellY[3][4], 30 + 90);
-  EXPECT_EQ(s.CellX[13][13], 580);
+  EXPECT_EQ(s.CellX[kLast][kLast], 190 + 30 * kLast);
+  EXPECT_EQ(s.CellY[kLast][kLast], 30 + 30 * kLast);
   EXPECT_EQ(s.ShakeX[3][4], 0);
   EXPECT_EQ(s.ShakeY[3][4], 0);
 }
@@ -75,7 +79,7 @@ TEST_F(BoardGenerationTest, RowsAreRunsOfTwoToMaxRunLengthAndNeighbouringRunsDif
       std::vector<int> runs = RunLengths();
       for (size_t i = 0; i < runs.size(); ++i) {
         int length = runs[i];
-        // The first run may be a single cell, and a pair spilling past cell 14 is cut.
+        // The first run may be a single cell, and a pair spilling past the last cell is cut.
         if (i > 0 && i + 1 < runs.size()) {
           EXPECT_GE(length, 2) << "max " << maxRun;
         }
@@ -95,10 +99,10 @@ TEST_F(BoardGenerationTest, WithMaxRunTwoEveryRunAfterTheFirstIsAPair) {
   }
 }
 
-TEST_F(BoardGenerationTest, SingleColourWithRunFourteenFillsTheRow) {
-  UseColours({4}, 14);
+TEST_F(BoardGenerationTest, SingleColourWithARunAsLongAsTheRowFillsIt) {
+  UseColours({4}, kBoardSize);
   game->GenerateWaitingRow();
-  for (int i = 1; i <= 14; ++i) EXPECT_EQ(s.WaitingRow[i], 4);
+  for (int i = 1; i <= kBoardSize; ++i) EXPECT_EQ(s.WaitingRow[i], 4);
 }
 
 // Level data that the loader would reject must still not hang the generators.
@@ -111,9 +115,9 @@ TEST_F(BoardGenerationTest, GeneratorsFinishForUnplayableColourLists) {
   for (const Case& c : cases) {
     UseColours(c.colours, c.maxRun);
     game->GenerateWaitingRow();
-    for (int i = 1; i <= 14; ++i) EXPECT_EQ(s.WaitingRow[i], c.expected);
+    for (int i = 1; i <= kBoardSize; ++i) EXPECT_EQ(s.WaitingRow[i], c.expected);
     game->FillBoard();
-    EXPECT_EQ(s.Cell(13, 0), c.expected);
+    EXPECT_EQ(s.Cell(kLast, 0), c.expected);
   }
 }
 
@@ -128,7 +132,7 @@ TEST_F(BoardGenerationTest, StoneAccumulatorBuysOneStonePerHundredAndCarriesTheR
     game->GenerateWaitingRow();
     EXPECT_EQ(s.StoneAccumulator, c.after) << "from " << c.before;
     int stones = 0;
-    for (int i = 1; i <= 14; ++i) stones += s.WaitingRow[i] == kStone;
+    for (int i = 1; i <= kBoardSize; ++i) stones += s.WaitingRow[i] == kStone;
     EXPECT_LE(stones, c.maxStones);  // two may land on the same cell
     EXPECT_GE(stones, c.maxStones > 0 ? 1 : 0);
   }
@@ -143,10 +147,10 @@ TEST_F(BoardGenerationTest, SpecialKindsMapToBombAndTheListsRemovers) {
   } cases[] = {{0, true, kAreaBomb}, {1, false, 0},    {2, false, 0},
                {3, true, 8 + 2},     {4, true, 8 + 4}, {5, true, 8 + 6}};
   for (const Case& c : cases) {
-    for (int i = 0; i < 16; ++i) s.WaitingRow[i] = 0;
+    for (int& entry : s.WaitingRow) entry = 0;
     EXPECT_EQ(game->PlaceSpecial(c.kind), c.placed) << "kind " << c.kind;
     int found = 0;
-    for (int i = 1; i <= 14; ++i) {
+    for (int i = 1; i <= kBoardSize; ++i) {
       if (s.WaitingRow[i] != 0) {
         EXPECT_EQ(s.WaitingRow[i], c.value);
         ++found;
@@ -164,7 +168,7 @@ TEST_F(BoardGenerationTest, SpecialChanceHundredOffersASpecialEveryRowAndZeroAlm
       s.SpecialChance = chance;
       game->GenerateWaitingRow();
       bool special = false;
-      for (int c = 1; c <= 14; ++c) special = special || s.WaitingRow[c] >= kFirstRemover;
+      for (int c = 1; c <= kBoardSize; ++c) special = special || s.WaitingRow[c] >= kFirstRemover;
       rows += special;
     }
     return rows;

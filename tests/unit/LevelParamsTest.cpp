@@ -3,6 +3,7 @@
 #include <string>
 
 #include "persist/LevelParams.h"
+#include "rules/BoardGeometry.h"
 #include "support/GameFixture.h"
 #include "unit/BytesRead.h"
 
@@ -97,7 +98,7 @@ TEST_F(LevelParamsTest, MalformedLinesAreSkippedAndLeaveTheTableAlone) {
 // A level that the generators could not play is rejected and left empty.
 TEST_F(LevelParamsTest, UnplayableLevelsAreRejected) {
   struct Case {
-    const char* line;
+    std::string line;
     bool accepted;
   } cases[] = {
       {"1;1;10;3;0;3;0,1,2;0;0;5000;4;50;25;3;\n", true},
@@ -105,13 +106,14 @@ TEST_F(LevelParamsTest, UnplayableLevelsAreRejected) {
       {"1;1;10;3;0;8;0,1,2;0;0;5000;4;50;25;3;\n", false},  // more than seven
       {"1;1;10;3;0;2;7,8,9;0;0;5000;4;50;25;3;\n", false},  // none of 0 ... 6
       {"1;1;10;3;0;4;0123;0;0;5000;4;50;25;3;\n", false},   // 123, 123, 23, 3: one colour
-      {"1;1;10;14;0;4;0123;0;0;5000;4;50;25;3;\n", true},   // ... that fills a row alone
-      {"1;1;10;3;0;1;5;0;0;5000;4;50;25;3;\n", false},      // one colour, short runs
+      {"1;1;10;" + std::to_string(kBoardSize) + ";0;4;0123;0;0;5000;4;50;25;3;\n",
+       true},                                           // ... that fills a row alone
+      {"1;1;10;3;0;1;5;0;0;5000;4;50;25;3;\n", false},  // one colour, short runs
       {"1;1;10;3;0;2;5,5;0;0;5000;4;50;25;3;\n", false},
       {"1;1;10;3;0;2;5,6;0;0;5000;4;50;25;3;\n", true},
   };
   for (const Case& c : cases) {
-    LoadEasy(std::string("1;1;99;3;0;3;0,1,2;0;0;5000;4;50;25;3;\n") + c.line);
+    LoadEasy("1;1;99;3;0;3;0,1,2;0;0;5000;4;50;25;3;\n" + c.line);
     EXPECT_STREQ(Field(1, 1, 1), c.accepted ? "10" : "") << c.line;
   }
 }
