@@ -19,10 +19,9 @@ void Game::LoadAllImages() {
   for (int id = 0; id < kImageCount; ++id) {
     if (!DecodedWhenShown(id)) {
       LoadImageById(id);
-      continue;
+    } else if (S.ScreenId == LoadingScreen) {
+      ShowLoadingProgress();  // the bar moves on by the same steps
     }
-    ImageSurfaces[id].reset();  // decoded again, in the new layout, when next drawn
-    if (S.ScreenId == LoadingScreen) ShowLoadingProgress();  // the bar moves by the same steps
   }
   for (const SheetStep& step : kSheetSteps) {
     ExtractPixels(step.colourId, step.sheet, step.width, step.height,
