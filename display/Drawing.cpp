@@ -1,11 +1,37 @@
 #include "app/Game.h"
+#include "display/ImageTable.h"
+#include "display/PicturesOnDemand.h"
 
 namespace quellmar {
+
+namespace {
+
+bool OnScreenStack(const GameState& state, int screen) {
+  for (int level = 1; level <= state.StackTop; ++level) {
+    if (state.ScreenStack[level] == screen) return true;
+  }
+  return false;
+}
+
+// Lets go of the pictures on demand whose screens have left the stack, then decodes the one
+// asked for, so that only the pictures of screens that may still be shown are held.
+void DecodeOnDemand(plat::Platform& platform, const GameState& state,
+                    std::unique_ptr<plat::Surface> (&images)[kImageCount], int imageId) {
+  for (const PictureOnDemand& picture : kPicturesOnDemand) {
+    if (!OnScreenStack(state, picture.screen)) images[picture.image].reset();
+  }
+  images[imageId] = platform.LoadJpeg(kImageTable[imageId], state.BitsPerPixel);
+}
+
+}  // namespace
 
 // No clipping on purpose: a rectangle that does not fit draws nothing at all, and the
 // screens rely on that (the start screen's second copy of a 480-row picture).
 void Game::DrawImage(int x, int y, int imageId, int keyed, plat::Rect source) {
   if (BackBuffer == nullptr || S.DrawingHeld || imageId < 0 || imageId >= kImageCount) return;
+  if (ImageSurfaces[imageId] == nullptr && DecodedWhenShown(imageId)) {
+    DecodeOnDemand(P, V, ImageSurfaces, imageId);
+  }
   plat::Surface* image = ImageSurfaces[imageId].get();
   if (image == nullptr) return;
   BackBuffer->BltFast(x, y, *image, source, keyed == 1);

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "blend/FrameCopy.h"
 #include "display/ImageTable.h"
+#include "display/PicturesOnDemand.h"
 #include "display/SheetSteps.h"
 #include "rules/BoardGeometry.h"
 
@@ -15,7 +16,13 @@ enum ExtractMode { kColourPlane = 0, kAlphaPlane = 1, kBackdrop = 2 };
 }  // namespace
 
 void Game::LoadAllImages() {
-  for (int id = 0; id < kImageCount; ++id) LoadImageById(id);
+  for (int id = 0; id < kImageCount; ++id) {
+    if (!DecodedWhenShown(id)) {
+      LoadImageById(id);
+    } else if (S.ScreenId == LoadingScreen) {
+      ShowLoadingProgress();  // the bar moves on by the same steps
+    }
+  }
   for (const SheetStep& step : kSheetSteps) {
     ExtractPixels(step.colourId, step.sheet, step.width, step.height,
                   step.sheet == BoardBackdropSheet ? kBackdrop : kColourPlane);

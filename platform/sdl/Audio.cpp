@@ -47,7 +47,9 @@ class LibraryMessagesMuted {
 
 // One channel per sound of the game's bank; more are added if ever needed.
 constexpr int kChannels = 14;
-constexpr int kChunkFrames = 1024;  // about 23 ms of latency at 44.1 kHz
+// The mixer thread wakes once a buffer: 2048 frames at 44.1 kHz is 21.5 wake-ups a second
+// while anything plays, and a sound started waits at most one buffer (46 ms) to be mixed.
+constexpr int kChunkFrames = 2048;
 
 // What the mixer thread knows of one play of a stream. The mixer hands each pass of the
 // sound to Track in pieces that never cross the pass's end, so the byte count marks it.

@@ -65,7 +65,9 @@ class Audio {
   bool open_ = false;
   bool resting_ = false;
   Uint64 heardAt_ = 0;
-  long streamFrom_ = 1 << 20;
+  // The music and the long jingles (rank, bonus, level won or lost: 0.3 to 0.6 MB each) are
+  // read as they play; the short effects, heard at every click, are held whole.
+  long streamFrom_ = 256 << 10;
   std::vector<ChannelStream*> streams_;  // by channel; null where a channel is free
 };
 

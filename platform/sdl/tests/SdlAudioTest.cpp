@@ -5,9 +5,11 @@
 // (short ones held whole, long ones such as the music read from their files as they play)
 // and once with every sound read as it plays.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -431,6 +434,32 @@ TEST_P(SdlAudioTest, ASoundThatIsHeardKeepsTheDeviceOpen) {
     SDL_Delay(5);
   }
   streams.push_back(std::move(sound));
+}
+
+// The mixer thread wakes once for every buffer it mixes, and a sound started waits for the
+// next buffer: a buffer of at least 1/25 s keeps the wake-ups while music plays at 25 a
+// second or fewer, and one of at most 50 ms keeps an effect from lagging the click that
+// made it. The mixer's own report of each pass tells the size the device was opened with.
+TEST_P(SdlAudioTest, EachMixedBufferLastsFrom40To50Ms) {
+  static std::atomic<int> smallest{0}, largest{0};
+  smallest = std::numeric_limits<int>::max();
+  largest = 0;
+  Mix_SetPostMix(
+      [](void*, Uint8*, int bytes) {
+        smallest = std::min(smallest.load(), bytes / kFrameBytes);
+        largest = std::max(largest.load(), bytes / kFrameBytes);
+      },
+      nullptr);
+  auto sound = Open("tone.wav", {{440, 0.5, 0.3}});
+  ASSERT_NE(sound, nullptr);
+  sound->Play();
+  sound->SetRepeat(true);
+  WaitForOutput(Mark() + 300 * kRate / 1000);
+  Mix_SetPostMix(nullptr, nullptr);
+  streams.push_back(std::move(sound));
+  ASSERT_GT(largest.load(), 0) << "nothing was mixed";
+  EXPECT_GE(smallest.load(), kRate / 25) << "more than 25 wake-ups a second";
+  EXPECT_LE(largest.load(), kRate * 50 / 1000) << "an effect may wait more than 50 ms";
 }
 
 INSTANTIATE_TEST_SUITE_P(OpenedBothWays, SdlAudioTest, ::testing::Bool(),
