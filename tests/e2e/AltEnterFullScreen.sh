@@ -9,10 +9,6 @@ source "$(dirname "$0")/XvfbGame.bash" "$1"
 source "$(dirname "$0")/ScaledFrame.bash"
 close_window=$2
 
-# Pressed on the keyboard, as a player does, with the keyboard's focus in the game window.
-alt_enter() {
-  xdotool mousemove --window "$window" 10 10 windowfocus --sync "$window" key alt+Return
-}
 
 start_scaled_game_to_menu
 alt_enter

@@ -6,6 +6,14 @@ window_size() {  # window: "width height"
   xwininfo -id "$1" | sed -n 's/.*Width: \([0-9]*\).*/\1/p;s/.*Height: \([0-9]*\).*/\1/p' | tr '\n' ' '
 }
 
+# Alt+Enter pressed on the keyboard, as a player does, with the keyboard's focus in the game
+# window. The game replaces its window at the press; the keys' releases then go to the new
+# one (tests/e2e/PressKeys.cpp says why xdotool's keys cannot be used here).
+alt_enter() {
+  xdotool mousemove --window "$window" 10 10 windowfocus --sync "$window"
+  "${QUELLMAR_PRESS_KEYS:?the test command names the key-pressing tool}" Alt_L Return
+}
+
 # The game window (a new one after each switch) once it has the given size.
 wait_window_of_size() {  # "width height "
   for _ in $(seq 80); do

@@ -35,9 +35,6 @@ wait_outer_place() {  # "x y width height"
   return 1
 }
 place_file() { tr '\n' ' ' <"$work/Data/Window.txt"; }
-alt_enter() {
-  xdotool mousemove --window "$window" 10 10 windowfocus --sync "$window" key alt+Return
-}
 maximised() { xprop -id "$window" _NET_WM_STATE | grep -q '_NET_WM_STATE_MAXIMIZED_VERT'; }
 wait_maximised() {  # yes | no
   for _ in $(seq 80); do
