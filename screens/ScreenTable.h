@@ -44,8 +44,9 @@ struct ScreenRow {
   // shown then runs its rules but draws and presents nothing. Its drawing must give the same
   // frame when it runs again over its own result.
   InputsStep frameInputs = nullptr;
-  // Its frame changes with time alone (an animation that steps by the clock), so the main
-  // loop keeps passing while it shows even when a pass holds the frame.
+  // Its frame changes with time alone, when a frame clock steps an animation or a scroll
+  // (Game::NextFrameStepMs says when next): after a pass that holds the frame the main loop
+  // sleeps only until then.
   bool changesWithTime = false;
 
   // Input.
