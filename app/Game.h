@@ -31,6 +31,7 @@ class Game : public plat::WindowHandler {
   void PaceLoop(int maximumRate);
   bool FrameTick();  // true: wait for a message before the next pass
   void Rest();
+  void StartNextPassNow();
   uint32_t RestLengthMs() const;
   bool HeldFrameInputsNow(HeldFrameInputs& inputs) const;
   // app/WindowProc.cpp

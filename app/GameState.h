@@ -380,9 +380,11 @@ struct GameState {
   HeldFrameInputs ShownHeldFrame;
   bool DrawingHeld = false;
   // The last pass left nothing to do before input comes, or before the frame clocks next
-  // step what the screen shows: the main loop sleeps for at most RestMs.
+  // step what the screen shows: the main loop sleeps for at most RestMs. Or it held a frame
+  // that its rules then changed: the next pass, which draws it, starts at once.
   bool RestAfterPass = false;
   uint32_t RestMs = 0;
+  bool PassAtOnce = false;
 
   // Framed-grid access by logical row and column (-1 ... 14, -1 ... 17).
   int& Cell(int row, int column) { return Board[row + 1][column + 1]; }

@@ -48,16 +48,23 @@ int Game::WinMain() {
       P.WaitMessage();
     } else if (S.RestAfterPass) {
       Rest();
+    } else if (S.PassAtOnce) {
+      StartNextPassNow();
     }
   }
   return 0;
 }
 
 // Sleeps until input comes, a timer falls due or RestMs have gone, and lets the next pass
-// start at once: the pacing then measures it as one ordinary pass after the last, not as the
-// whole sleep.
+// start at once.
 void Game::Rest() {
   P.WaitMessageFor(S.RestMs);
+  StartNextPassNow();
+}
+
+// The next pass waits for nothing, and the pacing measures it as one ordinary pass after the
+// last, not as the time since.
+void Game::StartNextPassNow() {
   FrameLimiter& limiter = S.Limiter;
   limiter.Last = P.QueryPerformanceCounter() - limiter.Frequency / kPassesPerSecond;
 }
@@ -128,7 +135,7 @@ bool Game::HeldFrameInputsNow(HeldFrameInputs& inputs) const {
 }
 
 bool Game::FrameTick() {
-  S.RestAfterPass = false;
+  S.RestAfterPass = S.PassAtOnce = false;
   if (!S.DisplayReady) return true;
 
   auto presentInWindow = [&] {
@@ -194,12 +201,18 @@ bool Game::FrameTick() {
       }
     }
     S.DrawingHeld = false;
-    // A held pass whose rules changed nothing its frame shows leaves nothing for the next
-    // pass to do before input comes or, on a screen that changes with time, its next step.
+    // Once every buffer holds the frame shown, a pass whose rules changed nothing it shows
+    // leaves nothing for the next pass to do before input comes or, on a screen that changes
+    // with time, its next step. A held pass whose rules changed it (a clock stepped) has the
+    // next pass draw it at once.
     HeldFrameInputs after;
+    const bool everyBufferHoldsIt =
+        holds && S.HeldFrameCopies >= buffers && S.AppActive && S.DrawingActive;
+    const bool unchanged =
+        everyBufferHoldsIt && HeldFrameInputsNow(after) && SameInputs(after, S.ShownHeldFrame);
     S.RestMs = RestLengthMs();
-    S.RestAfterPass =
-        held && S.RestMs > 0 && HeldFrameInputsNow(after) && SameInputs(after, S.ShownHeldFrame);
+    S.RestAfterPass = unchanged && S.RestMs > 0;
+    S.PassAtOnce = held && !unchanged;
   }
 
   if (S.ScreenId == LoadingScreen) {

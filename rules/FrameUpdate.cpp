@@ -91,7 +91,10 @@ bool Game::NextFrameStepMs(uint32_t& ms) const {
   switch (S.ScreenId) {
     case PauseScreen: return untilFires(PauseAnimationClock, kPauseAnimationMs);
     case CreditsScreen:
-      return S.CreditsOffset > kCreditsTop && untilFires(CreditsScrollClock, kCreditsScrollMs);
+      // While it lasts, the scroll steps as often as the passes come: it is always due.
+      if (S.CreditsOffset <= kCreditsTop) return false;
+      ms = 0;
+      return true;
     case NewPlayerDialog: return untilFires(CaretBlinkClock, kCaretBlinkMs);
     case ChoosePlayerScreen: return untilFires(SparkleClock, kSparkleMs);  // the marker sparkles
     default: return false;

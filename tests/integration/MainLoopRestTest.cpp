@@ -1,8 +1,8 @@
-// Where nothing moves, the main loop sleeps until input comes: after a pass that holds the
-// frame of a screen that names its frame's inputs and whose rules changed nothing that frame
-// shows. A screen whose frame clock steps what it shows sleeps only until the next step; a
-// pass that draws and play keep the loop passing; and the pass after a sleep is paced as an
-// ordinary pass.
+// Where nothing moves, the main loop sleeps until input comes: after a pass on a screen that
+// names its frame's inputs, once every buffer of the display holds its frame and its rules
+// changed nothing that frame shows. A screen whose frame clock steps what it shows sleeps
+// only until the next step, and the step is drawn in the pass right after; play keeps the
+// loop passing; and the pass after a sleep is paced as an ordinary pass.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -52,21 +52,22 @@ TEST_F(MainLoopRestTest, TheLoopSleepsAfterAHeldPassOnAStillScreenOnly) {
     c.then();
     HoldTheClocks();
     s.HeldFrameCopies = 0;
-    EXPECT_FALSE(PassRests()) << "a pass that draws";
+    EXPECT_EQ(PassRests(), c.restsWhenStill) << "a pass that draws the window's one buffer";
     EXPECT_EQ(PassRests(), c.restsWhenStill) << "the pass after it";
     EXPECT_EQ(PassRests(), c.restsWhenStill) << "and the next";
-    MoveMouse(CenterX(QuitButton), CenterY(QuitButton));
     if (c.screen == MainMenu) {
-      EXPECT_FALSE(PassRests()) << "the pointer moved onto a button: the pass draws";
-      EXPECT_TRUE(PassRests()) << "the pointer still";
+      MoveMouse(CenterX(QuitButton), CenterY(QuitButton));
+      EXPECT_TRUE(PassRests()) << "the pointer moved onto a button: the pass draws, then sleeps";
+      EXPECT_TRUE(Shown() == FullDrawing());
     }
   }
 }
 
 // Two seconds without input: a still screen sleeps the longest rest, 250 ms, at a time; a
-// screen whose frame clock steps what it shows sleeps until each step and wakes once for it,
-// and the step comes the moment its clock allows (more than its interval after the last).
-// Every sleep waits for input, which ends it at once, and none is a plain sleep.
+// screen whose frame clock steps what it shows sleeps until each step and wakes once for it:
+// the step comes the moment its clock allows (more than its interval after the last), and
+// the pass right after draws it at once. Every sleep waits for input, which ends it at once,
+// and none is a plain sleep.
 TEST_F(MainLoopRestTest, AScreenSleepsUntilItsNextStepByTheClock) {
   constexpr uint32_t kRunMs = 2000;
   struct Case {
@@ -90,21 +91,30 @@ TEST_F(MainLoopRestTest, AScreenSleepsUntilItsNextStepByTheClock) {
     int passes = 0, steps = 0;
     uint32_t lastStep = start;
     int shown = c.stepped();
+    bool stepToDraw = false;
     for (uint32_t untilPass = 10;;) {
       platform.AdvanceMs(untilPass);
       if (platform.GetTickCount() - start > kRunMs) break;
       game->FrameTick();
       ++passes;
+      if (stepToDraw) {
+        EXPECT_EQ(platform.GetTickCount(), lastStep) << "step " << steps << " drawn at once";
+        EXPECT_TRUE(Shown() == FullDrawing()) << "step " << steps;
+        stepToDraw = false;
+      }
       if (c.stepMs != 0 && c.stepped() != shown) {
         shown = c.stepped();
         ++steps;
         EXPECT_EQ(platform.GetTickCount() - lastStep, c.stepMs) << "step " << steps;
         lastStep = platform.GetTickCount();
+        stepToDraw = true;
       }
       untilPass = 10;
       if (s.RestAfterPass) {
         game->Rest();
         untilPass = s.RestMs;  // no input comes: the whole rest goes by
+      } else if (s.PassAtOnce) {
+        untilPass = 0;
       }
     }
     const int rests = platform.RestCount() - restsBefore;
@@ -116,7 +126,7 @@ TEST_F(MainLoopRestTest, AScreenSleepsUntilItsNextStepByTheClock) {
       EXPECT_EQ(steps, static_cast<int>(kRunMs / c.stepMs));
       EXPECT_GE(rests, steps);
       EXPECT_LE(rests, steps + 1);
-      EXPECT_LE(passes, 3 * steps + 3) << "a few passes a step, not one every 10 ms";
+      EXPECT_LE(passes, 2 * steps + 3) << "two passes a step, not one every 10 ms";
     }
   }
 }
@@ -138,9 +148,8 @@ TEST_F(MainLoopRestTest, InFullScreenBothBuffersHoldTheFrameBeforeTheLoopSleeps)
         ASSERT_GE(platform.Flip(), 0);
       }
     }
-    EXPECT_FALSE(PassRests());
-    EXPECT_FALSE(PassRests()) << "the other buffer is drawn as well";
-    EXPECT_TRUE(PassRests());
+    EXPECT_FALSE(PassRests()) << "one buffer of two holds the frame";
+    EXPECT_TRUE(PassRests()) << "the other buffer is drawn as well";
     EXPECT_TRUE(PassRests());
     const std::vector<uint32_t> fullDrawing = FullDrawing();
     EXPECT_TRUE(Shown() == fullDrawing) << "the buffer shown";
@@ -161,7 +170,7 @@ TEST_F(MainLoopRestTest, AfterASwitchToFullScreenAndBackTheMenuIsDrawnAgain) {
   ASSERT_TRUE(PassRests()) << "both buffers of the flip chain hold the menu";
   game->SwitchDisplayMode();
   ASSERT_TRUE(s.Windowed);
-  EXPECT_FALSE(PassRests());
+  PassRests();
   const std::vector<uint32_t> shown = Shown();
   EXPECT_TRUE(shown == FullDrawing());
 }
