@@ -31,6 +31,8 @@ class Game : public plat::WindowHandler {
   void PaceLoop(int maximumRate);
   bool FrameTick();  // true: wait for a message before the next pass
   void Rest();
+  void StartNextPassNow();
+  uint32_t RestLengthMs() const;
   bool HeldFrameInputsNow(HeldFrameInputs& inputs) const;
   // app/WindowProc.cpp
   intptr_t WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) override;
@@ -125,6 +127,7 @@ class Game : public plat::WindowHandler {
   // rules/FrameUpdate.cpp
   bool FrameUpdate();
   void RunFrameClocks();
+  bool NextFrameStepMs(uint32_t& ms) const;
 
   // --- Specials, bonuses and hints (rules/Specials.cpp) ---
   bool ActivateSpecials();
@@ -249,11 +252,13 @@ class Game : public plat::WindowHandler {
   void UpdateHelpButtons();
   void DrawHelpButtons();
   void DrawHelpOverlay();
+  void HelpFrameInputs(HeldFrameInputs& inputs) const;
   void PressHelpScreen(int x, int y);
   void DragHelpKnob(int x, int y);
   void ReleaseHelpScreen(int x, int y);
   // screens/ChoosePlayerScreen.cpp
   void DrawChoosePlayerScreen();
+  void ChoosePlayerFrameInputs(HeldFrameInputs& inputs) const;
   void UpdateChoosePlayerButtons();
   void DrawChoosePlayerButtons();
   void PressChoosePlayerScreen(int x, int y);
@@ -264,6 +269,9 @@ class Game : public plat::WindowHandler {
   void DrawRemovePlayerDialog();
   void DrawNewGameDialog();
   void DrawQuitDialog();
+  void DialogFrameInputs(HeldFrameInputs& inputs) const;
+  void NewPlayerFrameInputs(HeldFrameInputs& inputs) const;
+  void RosterFullFrameInputs(HeldFrameInputs& inputs) const;
   void UpdateDialogButtons();
   void DrawDialogButtons();
   void UpdateNewPlayerButtons();
@@ -298,10 +306,13 @@ class Game : public plat::WindowHandler {
   // screens/TopScoresScreen.cpp
   void UpdateTopScoresButtons();
   void DrawTopScoresButtons();
+  void TopScoresFrameInputs(HeldFrameInputs& inputs) const;
+  void FoldScoreTable(HeldFrameInputs& inputs, int table) const;  // what DrawScoreList reads
   void PressTopScoresScreen(int x, int y);
   void ReleaseTopScoresScreen(int x, int y);
   // screens/CreditsScreen.cpp
   void DrawCreditsScreen();
+  void CreditsFrameInputs(HeldFrameInputs& inputs) const;
   void UpdateCreditsButtons();
   void DrawCreditsButtons();
   void PressCreditsScreen(int x, int y);
@@ -311,6 +322,7 @@ class Game : public plat::WindowHandler {
   void UpdateResultsButtons();
   void DrawResultsButtons();
   void DrawResultsOverlay();
+  void ResultsFrameInputs(HeldFrameInputs& inputs) const;
   void PressResultsScreen(int x, int y);
   void ReleaseResultsScreen(int x, int y);
   // screens/ScoreList.cpp
@@ -320,6 +332,7 @@ class Game : public plat::WindowHandler {
   int ReachedLevels() const;
   void UpdateLevelGridLights();
   void DrawLevelGrid();
+  void LevelGridFrameInputs(HeldFrameInputs& inputs) const;
   void PressLevelGrid(int x = 0, int y = 0);
   void ReleaseLevelGrid(int x, int y);
   void KeyLevelGrid(int8_t code);

@@ -127,6 +127,18 @@ struct HeldFrameInputs {
   bool TightSpacing = false;
   int Values[12] = {};
   char Text[kTextField] = {};
+  // The texts of a list (a score table, the names of the roster), folded into one number:
+  // comparing it stays as cheap as comparing one value, whatever the list holds.
+  uint64_t ListTexts = kEmptyListTexts;
+
+  static constexpr uint64_t kEmptyListTexts = 14695981039346656037ull;
+  // Folds in a text and its end (FNV-1a), so that "AB","C" and "A","BC" differ.
+  void FoldListText(const char* text) {
+    for (const char* c = text;; ++c) {
+      ListTexts = (ListTexts ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+      if (*c == '\0') return;
+    }
+  }
 };
 
 // What the pointer lights in the frame being drawn: the screen's update step finds it with its
@@ -367,8 +379,12 @@ struct GameState {
   int HeldFrameCopies = 0;
   HeldFrameInputs ShownHeldFrame;
   bool DrawingHeld = false;
-  // The last pass left nothing to do before input comes: the main loop sleeps.
+  // The last pass left nothing to do before input comes, or before the frame clocks next
+  // step what the screen shows: the main loop sleeps for at most RestMs. Or it held a frame
+  // that its rules then changed: the next pass, which draws it, starts at once.
   bool RestAfterPass = false;
+  uint32_t RestMs = 0;
+  bool PassAtOnce = false;
 
   // Framed-grid access by logical row and column (-1 ... 14, -1 ... 17).
   int& Cell(int row, int column) { return Board[row + 1][column + 1]; }

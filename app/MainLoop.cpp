@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -18,7 +19,7 @@ constexpr uint32_t kLongestRestMs = 250;
 
 bool SameInputs(const HeldFrameInputs& a, const HeldFrameInputs& b) {
   return a.ScreenId == b.ScreenId && a.Windowed == b.Windowed && a.MouseX == b.MouseX &&
-         a.MouseY == b.MouseY && a.TightSpacing == b.TightSpacing &&
+         a.MouseY == b.MouseY && a.TightSpacing == b.TightSpacing && a.ListTexts == b.ListTexts &&
          std::memcmp(a.Values, b.Values, sizeof a.Values) == 0 &&
          std::strncmp(a.Text, b.Text, sizeof a.Text) == 0;
 }
@@ -47,16 +48,23 @@ int Game::WinMain() {
       P.WaitMessage();
     } else if (S.RestAfterPass) {
       Rest();
+    } else if (S.PassAtOnce) {
+      StartNextPassNow();
     }
   }
   return 0;
 }
 
-// Sleeps until input comes, a timer falls due or kLongestRestMs have gone, and lets the next
-// pass start at once: the pacing then measures it as one ordinary pass after the last, not
-// as the whole sleep.
+// Sleeps until input comes, a timer falls due or RestMs have gone, and lets the next pass
+// start at once.
 void Game::Rest() {
-  P.WaitMessageFor(kLongestRestMs);
+  P.WaitMessageFor(S.RestMs);
+  StartNextPassNow();
+}
+
+// The next pass waits for nothing, and the pacing measures it as one ordinary pass after the
+// last, not as the time since.
+void Game::StartNextPassNow() {
   FrameLimiter& limiter = S.Limiter;
   limiter.Last = P.QueryPerformanceCounter() - limiter.Frequency / kPassesPerSecond;
 }
@@ -103,6 +111,16 @@ void Game::PaceLoop(int maximumRate) {
   limiter.Last = limiter.Now;
 }
 
+// How long the loop may sleep after a held pass: on a screen that changes with time, until
+// the frame clocks next step what it shows, so that the step comes on time (0: it is due).
+uint32_t Game::RestLengthMs() const {
+  uint32_t untilStep = kLongestRestMs;
+  if (ScreenRowOf(S.ScreenId).changesWithTime && NextFrameStepMs(untilStep)) {
+    return std::min(untilStep, kLongestRestMs);
+  }
+  return kLongestRestMs;
+}
+
 // The inputs of the frame of the screen shown, if its frame can be held.
 bool Game::HeldFrameInputsNow(HeldFrameInputs& inputs) const {
   const ScreenRow& row = ScreenRowOf(S.ScreenId);
@@ -117,7 +135,7 @@ bool Game::HeldFrameInputsNow(HeldFrameInputs& inputs) const {
 }
 
 bool Game::FrameTick() {
-  S.RestAfterPass = false;
+  S.RestAfterPass = S.PassAtOnce = false;
   if (!S.DisplayReady) return true;
 
   auto presentInWindow = [&] {
@@ -183,12 +201,18 @@ bool Game::FrameTick() {
       }
     }
     S.DrawingHeld = false;
-    // A held pass whose rules changed nothing its frame shows, on a screen that does not
-    // change with time alone, leaves nothing for the next pass to do before input comes.
+    // Once every buffer holds the frame shown, a pass whose rules changed nothing it shows
+    // leaves nothing for the next pass to do before input comes or, on a screen that changes
+    // with time, its next step. A held pass whose rules changed it (a clock stepped) has the
+    // next pass draw it at once.
     HeldFrameInputs after;
-    S.RestAfterPass = held && HeldFrameInputsNow(after) &&
-                      !ScreenRowOf(S.ScreenId).changesWithTime &&
-                      SameInputs(after, S.ShownHeldFrame);
+    const bool everyBufferHoldsIt =
+        holds && S.HeldFrameCopies >= buffers && S.AppActive && S.DrawingActive;
+    const bool unchanged =
+        everyBufferHoldsIt && HeldFrameInputsNow(after) && SameInputs(after, S.ShownHeldFrame);
+    S.RestMs = RestLengthMs();
+    S.RestAfterPass = unchanged && S.RestMs > 0;
+    S.PassAtOnce = held && !unchanged;
   }
 
   if (S.ScreenId == LoadingScreen) {

@@ -1,5 +1,7 @@
 // The player list: seven names at a time, the selection, its knob, and the ways to add and
 // delete a player.
+#include <cstring>
+
 #include "app/Game.h"
 #include "screens/ButtonTable.h"
 
@@ -25,6 +27,21 @@ void Game::DrawChoosePlayerScreen() {
     if (i >= 1) DrawTextInCell(232, 32 * (i - V.RosterTop) + 91, V.Players[i].Name, kNameCellWidth);
   }
   DrawBombIcon(190, 32 * V.RosterRow + 87, 1);
+}
+
+// The list's place, the names it shows, the selection and its sparkle, the knob and the
+// buttons' states.
+void Game::ChoosePlayerFrameInputs(HeldFrameInputs& inputs) const {
+  static_assert(sizeof V.PlayerButtonState + 5 * sizeof(int) <= sizeof inputs.Values);
+  inputs.Values[0] = V.RosterTop;
+  inputs.Values[1] = V.RosterRow;
+  inputs.Values[2] = V.PlayerCount;
+  inputs.Values[3] = V.RosterKnobY;
+  inputs.Values[4] = V.SparkleFrame;
+  std::memcpy(inputs.Values + 5, V.PlayerButtonState, sizeof V.PlayerButtonState);
+  for (int i = V.RosterTop; i <= V.RosterTop + 6 && i <= V.PlayerCount; ++i) {
+    if (i >= 1) inputs.FoldListText(V.Players[i].Name);
+  }
 }
 
 // Only the first of the buttons under the pointer lights.

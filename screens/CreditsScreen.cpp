@@ -6,6 +6,11 @@ namespace quellmar {
 
 void Game::DrawCreditsScreen() { DrawCredits(V.CreditsOffset); }
 
+void Game::CreditsFrameInputs(HeldFrameInputs& inputs) const {
+  inputs.Values[0] = V.CreditsOffset;
+  inputs.Values[1] = V.CreditsButtonState;
+}
+
 void Game::UpdateCreditsButtons() { LightButton(CreditsOkButton); }
 
 void Game::DrawCreditsButtons() { DrawLitButton(CreditsOkButton, V.CreditsButtonState); }

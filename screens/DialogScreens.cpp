@@ -44,6 +44,28 @@ void Game::DrawRemovePlayerDialog() { DrawWarningPicture(RemovePlayerWarningImag
 void Game::DrawNewGameDialog() { DrawWarningPicture(NewGameWarningImage); }
 void Game::DrawQuitDialog() { DrawWarningPicture(QuitWarningImage); }
 
+// A dialog's picture comes with its screen; the darkened frame below it stays in the back
+// buffer, unchanged while the dialog shows.
+void Game::DialogFrameInputs(HeldFrameInputs& inputs) const {
+  inputs.Values[0] = V.DialogButtonState[0];
+  inputs.Values[1] = V.DialogButtonState[1];
+}
+
+// The name typed, whether it is selected, and the caret as it blinks.
+void Game::NewPlayerFrameInputs(HeldFrameInputs& inputs) const {
+  DialogFrameInputs(inputs);
+  inputs.Values[2] = V.NewPlayerNameSelected ? 1 : 0;
+  inputs.Values[3] = V.CaretText[0];
+  static_assert(sizeof V.NewPlayerName <= sizeof inputs.Text);
+  std::memcpy(inputs.Text, V.NewPlayerName, sizeof V.NewPlayerName);
+}
+
+// The name of the player who would go.
+void Game::RosterFullFrameInputs(HeldFrameInputs& inputs) const {
+  DialogFrameInputs(inputs);
+  std::memcpy(inputs.Text, V.Players[V.PlayerCount].Name, sizeof inputs.Text);
+}
+
 void Game::UpdateDialogButtons() {
   LightButton(YesButton);
   LightButton(NoButton);

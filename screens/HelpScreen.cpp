@@ -1,5 +1,7 @@
 // How to play: the help text in its window, scrolled by the arrows, the knob, the wheel and
 // the arrow keys.
+#include <cstring>
+
 #include "app/Game.h"
 #include "screens/ButtonTable.h"
 
@@ -16,6 +18,14 @@ void Game::DrawHelpButtons() {
 void Game::DrawHelpOverlay() {
   DrawImage(36, 61, HelpTextImage, 0, plat::Rect{0, V.HelpScroll, 519, V.HelpScroll + 347});
   DrawGemKnob(576, V.HelpKnobY);
+}
+
+// The buttons' states, the text's scroll and the knob's place.
+void Game::HelpFrameInputs(HeldFrameInputs& inputs) const {
+  static_assert(sizeof V.HelpButtonState + 2 * sizeof(int) <= sizeof inputs.Values);
+  std::memcpy(inputs.Values, V.HelpButtonState, sizeof V.HelpButtonState);
+  inputs.Values[3] = V.HelpScroll;
+  inputs.Values[4] = V.HelpKnobY;
 }
 
 // The knob is grabbed where the pointer is; a press on its track jumps there.

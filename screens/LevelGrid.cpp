@@ -79,6 +79,18 @@ void Game::DrawLevelGrid() {
   }
 }
 
+// The cells reached, the mode and difficulty (which cells exist), the pressed cells (one
+// bit each) and the Back button's state.
+void Game::LevelGridFrameInputs(HeldFrameInputs& inputs) const {
+  inputs.Values[0] = ReachedLevels();
+  inputs.Values[1] = V.GameMode;
+  inputs.Values[2] = V.Difficulty;
+  inputs.Values[3] = V.LevelBackButtonState;
+  for (int cell = 0; cell < 50; ++cell) {
+    if (V.LevelCellState[cell] == 1) inputs.Values[4 + cell / 30] |= 1 << (cell % 30);
+  }
+}
+
 void Game::PressLevelGrid(int, int) {
   const int reached = ReachedLevels();
   for (int cell = 0; cell < reached; ++cell) {

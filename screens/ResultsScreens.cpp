@@ -1,5 +1,7 @@
 // The results after a lost or a completed game: the mode's table with this game in it, and
 // the ways back to the main menu or into the same level again.
+#include <cstring>
+
 #include "app/Game.h"
 #include "screens/ButtonTable.h"
 
@@ -24,6 +26,17 @@ void Game::DrawResultsButtons() {
 }
 
 void Game::DrawResultsOverlay() { DrawScoreList(V.Variant + 3 * (V.GameMode - 1), true); }
+
+// The mode's label and table, this game's score and player, and the buttons' states.
+void Game::ResultsFrameInputs(HeldFrameInputs& inputs) const {
+  inputs.Values[0] = V.GameMode;
+  inputs.Values[1] = V.Variant;
+  inputs.Values[2] = V.Score;
+  inputs.Values[3] = V.EndButtonState[0];
+  inputs.Values[4] = V.EndButtonState[1];
+  std::memcpy(inputs.Text, V.CurrentPlayerName, sizeof inputs.Text);
+  FoldScoreTable(inputs, V.Variant + 3 * (V.GameMode - 1));
+}
 
 void Game::PressResultsScreen(int, int) {
   if (Hit(IsOverButton(MainMenuButton))) S.EndButtonState[0] = 1;

@@ -30,6 +30,7 @@ constexpr ScreenRow kDialogRow{.keepsDisplay = true,
                                .overDimmedFrame = true,
                                .updateButtons = &Game::UpdateDialogButtons,
                                .drawButtons = &Game::DrawDialogButtons,
+                               .frameInputs = &Game::DialogFrameInputs,
                                .press = &Game::PressDialog};
 
 constexpr ScreenRow kResultsRow{.inGame = true,
@@ -38,6 +39,7 @@ constexpr ScreenRow kResultsRow{.inGame = true,
                                 .updateButtons = &Game::UpdateResultsButtons,
                                 .drawButtons = &Game::DrawResultsButtons,
                                 .drawOverlay = &Game::DrawResultsOverlay,
+                                .frameInputs = &Game::ResultsFrameInputs,
                                 .press = &Game::PressResultsScreen,
                                 .release = &Game::ReleaseResultsScreen};
 
@@ -77,6 +79,7 @@ constexpr ScreenRow kScreens[kScreenCount] = {
      .updateButtons = &Game::UpdateHelpButtons,
      .drawButtons = &Game::DrawHelpButtons,
      .drawOverlay = &Game::DrawHelpOverlay,
+     .frameInputs = &Game::HelpFrameInputs,
      .press = &Game::PressHelpScreen,
      .drag = &Game::DragHelpKnob,
      .release = &Game::ReleaseHelpScreen,
@@ -88,6 +91,8 @@ constexpr ScreenRow kScreens[kScreenCount] = {
      .draw = &Game::DrawChoosePlayerScreen,
      .updateButtons = &Game::UpdateChoosePlayerButtons,
      .drawButtons = &Game::DrawChoosePlayerButtons,
+     .frameInputs = &Game::ChoosePlayerFrameInputs,
+     .changesWithTime = true,  // the selection marker sparkles
      .press = &Game::PressChoosePlayerScreen,
      .drag = &Game::DragPlayerKnob,
      .release = &Game::ReleaseChoosePlayerScreen,
@@ -98,6 +103,8 @@ constexpr ScreenRow kScreens[kScreenCount] = {
           Dialog(NewPlayerDialog, false, &Game::DrawNewPlayerDialog, &Game::ReleaseNewPlayerDialog);
       row.updateButtons = &Game::UpdateNewPlayerButtons;
       row.drawButtons = &Game::DrawNewPlayerButtons;
+      row.frameInputs = &Game::NewPlayerFrameInputs;
+      row.changesWithTime = true;  // the caret blinks
       row.key = &Game::KeyNewPlayerDialog;
       return row;
     }(),
@@ -118,6 +125,7 @@ constexpr ScreenRow kScreens[kScreenCount] = {
      .background = TopScoresBackgroundImage,
      .updateButtons = &Game::UpdateTopScoresButtons,
      .drawButtons = &Game::DrawTopScoresButtons,
+     .frameInputs = &Game::TopScoresFrameInputs,
      .press = &Game::PressTopScoresScreen,
      .release = &Game::ReleaseTopScoresScreen},
     {.id = CreditsScreen,
@@ -125,6 +133,8 @@ constexpr ScreenRow kScreens[kScreenCount] = {
      .draw = &Game::DrawCreditsScreen,
      .updateButtons = &Game::UpdateCreditsButtons,
      .drawButtons = &Game::DrawCreditsButtons,
+     .frameInputs = &Game::CreditsFrameInputs,
+     .changesWithTime = true,  // while the credits scroll
      .press = &Game::PressCreditsScreen,
      .release = &Game::ReleaseCreditsScreen},
     {.id = PauseScreen,
@@ -194,6 +204,7 @@ constexpr ScreenRow kScreens[kScreenCount] = {
      .background = ChooseLevelBackgroundImage,
      .updateButtons = &Game::UpdateLevelGridLights,
      .drawButtons = &Game::DrawLevelGrid,
+     .frameInputs = &Game::LevelGridFrameInputs,
      .press = &Game::PressLevelGrid,
      .release = &Game::ReleaseLevelGrid,
      .key = &Game::KeyLevelGrid},
@@ -201,6 +212,7 @@ constexpr ScreenRow kScreens[kScreenCount] = {
       ScreenRow row = Dialog(RosterFullDialog, false, &Game::DrawRosterFullDialog,
                              &Game::ReleaseRosterFullDialog);
       row.press = &Game::PressRosterFullDialog;
+      row.frameInputs = &Game::RosterFullFrameInputs;
       row.key = &Game::KeyRosterFullDialog;
       return row;
     }(),

@@ -40,12 +40,14 @@ struct ScreenRow {
   FrameStep drawTop = nullptr;
 
   // A screen whose frame is drawn from nothing but its HeldFrameInputs names the values of
-  // its own that its drawing reads; in a window, a pass whose inputs equal those of the frame
-  // shown then runs its rules but draws and presents nothing. Its drawing must give the same
-  // frame when it runs again over its own result.
+  // its own that its drawing reads; once every buffer of the display holds its frame, a pass
+  // whose inputs equal those of the frame shown runs its rules but draws and presents
+  // nothing, and the main loop sleeps until input comes. Its drawing must give the same frame
+  // when it runs again over its own result (a dialog draws over the darkened frame below,
+  // which stays in the buffer).
   InputsStep frameInputs = nullptr;
-  // Its frame changes with time alone (an animation that steps by the clock), so the main
-  // loop keeps passing while it shows even when a pass holds the frame.
+  // Its frame changes with time alone, when a frame clock steps an animation or a scroll
+  // (Game::NextFrameStepMs says when next): the main loop sleeps only until then.
   bool changesWithTime = false;
 
   // Input.

@@ -36,6 +36,25 @@ void Game::DrawTopScoresButtons() {
   }
 }
 
+// The Back button's state, the chosen tab and the table it shows.
+void Game::TopScoresFrameInputs(HeldFrameInputs& inputs) const {
+  inputs.Values[0] = V.TopScoresButtonState;
+  inputs.Values[1] = V.Variant;
+  for (int tab = 1; tab <= 3; ++tab) {
+    inputs.Values[1 + tab] = V.ModeTab[tab];
+    if (V.ModeTab[tab] == 2) FoldScoreTable(inputs, V.Variant + 3 * (tab - 1));
+  }
+}
+
+// The rows' names and scores: a row's rank comes from its score.
+void Game::FoldScoreTable(HeldFrameInputs& inputs, int table) const {
+  for (int e = 1; e <= kScoreEntries; ++e) {
+    const ScoreEntry& entry = V.ScoreTables[table].Entries[e];
+    inputs.FoldListText(entry.Name);
+    inputs.FoldListText(entry.Score);
+  }
+}
+
 void Game::PressTopScoresScreen(int, int) {
   if (Hit(IsOverButton(TopScoresBackButton))) S.TopScoresButtonState = 1;
   for (int tab = 1; tab <= 3; ++tab) {
