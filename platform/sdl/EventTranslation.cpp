@@ -73,16 +73,17 @@ void HeldKeys::Release(SDL_Scancode key, bool toAWindowThatIsGone) {
 }
 
 void HeldKeys::FocusGained(Uint16 modifiers) {
-  if ((modifiers & (KMOD_CTRL | KMOD_SHIFT | KMOD_ALT | KMOD_GUI)) == 0) {
-    down_ &= ~carried_;
-    carried_.reset();
-  }
+  if ((modifiers & (KMOD_CTRL | KMOD_SHIFT | KMOD_ALT | KMOD_GUI)) == 0) ForgetCarriedKeys();
 }
 
 void HeldKeys::ForgetCarriedKeysWithoutAModifier() {
   for (int key = SDL_SCANCODE_LCTRL; key <= SDL_SCANCODE_RGUI; ++key) {
     if (down_.test(static_cast<size_t>(key))) return;
   }
+  ForgetCarriedKeys();
+}
+
+void HeldKeys::ForgetCarriedKeys() {
   down_ &= ~carried_;
   carried_.reset();
 }

@@ -30,6 +30,7 @@ class HeldKeys {
 
  private:
   void ForgetCarriedKeysWithoutAModifier();
+  void ForgetCarriedKeys();
   std::bitset<SDL_NUM_SCANCODES> down_;
   std::bitset<SDL_NUM_SCANCODES> carried_;  // down, but SDL thinks them released
 };
