@@ -55,22 +55,63 @@ void PostAll(std::deque<Message>& queue, const std::vector<Message>& messages) {
 
 }  // namespace
 
-void TranslateEvent(const SDL_Event& event, std::deque<Message>& queue) {
+bool HeldKeys::Press(SDL_Scancode key, bool repeat) {
+  const bool wasDown = repeat || down_.test(key);
+  down_.set(key);
+  carried_.reset(key);  // SDL knows it down again, and reports its release
+  return wasDown;
+}
+
+void HeldKeys::Release(SDL_Scancode key, bool toAWindowThatIsGone) {
+  if (toAWindowThatIsGone) {
+    if (down_.test(key)) carried_.set(key);
+    return;
+  }
+  down_.reset(key);
+  carried_.reset(key);
+  ForgetCarriedKeysWithoutAModifier();
+}
+
+void HeldKeys::FocusGained(Uint16 modifiers) {
+  if ((modifiers & (KMOD_CTRL | KMOD_SHIFT | KMOD_ALT | KMOD_GUI)) == 0) ForgetCarriedKeys();
+}
+
+void HeldKeys::ForgetCarriedKeysWithoutAModifier() {
+  for (int key = SDL_SCANCODE_LCTRL; key <= SDL_SCANCODE_RGUI; ++key) {
+    if (down_.test(static_cast<size_t>(key))) return;
+  }
+  ForgetCarriedKeys();
+}
+
+void HeldKeys::ForgetCarriedKeys() {
+  down_ &= ~carried_;
+  carried_.reset();
+}
+
+void TranslateEvent(const SDL_Event& event, HeldKeys& held, std::deque<Message>& queue) {
   switch (event.type) {
     case SDL_QUIT:  // the system asks the program to end, as by SIGTERM
       Post(queue, WM_CLOSE, 0, 0);
       break;
-    case SDL_WINDOWEVENT: TranslateWindowEvent(event.window, queue); break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) held.FocusGained(SDL_GetModState());
+      TranslateWindowEvent(event.window, queue);
+      break;
     case SDL_KEYDOWN: {
+      const bool wasDown = held.Press(event.key.keysym.scancode, event.key.repeat != 0);
       const int key = VirtualKeyFor(event.key.keysym.sym, event.key.keysym.scancode);
       if (key == 0) break;
       // As on Windows, a key pressed with Alt is a system key (Alt+Enter switches the
       // display form); Alt with Ctrl, or the AltGr of many layouts, types as usual.
       const Uint16 mod = event.key.keysym.mod;
       const bool systemKey = (mod & KMOD_ALT) != 0 && (mod & (KMOD_CTRL | KMOD_MODE)) == 0;
-      queue.push_back(KeyDownMessage(key, systemKey, event.key.repeat != 0));
+      queue.push_back(KeyDownMessage(key, systemKey, wasDown));
       break;
     }
+    case SDL_KEYUP:
+      held.Release(event.key.keysym.scancode,
+                   event.key.windowID != 0 && SDL_GetWindowFromID(event.key.windowID) == nullptr);
+      break;
     case SDL_TEXTINPUT: PostAll(queue, CharMessages(event.text.text)); break;
     case SDL_MOUSEMOTION:
       if (InsideFrame(event.motion.x, event.motion.y)) {

@@ -84,7 +84,7 @@ void SdlPlatform::Take(const SDL_Event& event) {
   if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
     toFrame(framed.button.x, framed.button.y);
   }
-  TranslateEvent(framed, queue_.Posted());
+  TranslateEvent(framed, heldKeys_, queue_.Posted());
   if (event.type != SDL_WINDOWEVENT) return;
   const Uint8 change = event.window.event;
   if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED) {

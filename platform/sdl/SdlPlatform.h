@@ -10,6 +10,7 @@
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Cursors.h"
 #include "platform/sdl/Display.h"
+#include "platform/sdl/EventTranslation.h"
 #include "platform/sdl/MessageQueue.h"
 #include "platform/sdl/PictureDecoding.h"
 
@@ -102,6 +103,7 @@ class SdlPlatform : public Platform {
   FileSystem files_;
   PictureDecoder pictures_;
   MessageQueue queue_;
+  HeldKeys heldKeys_;
   Display display_;
   Audio audio_;
   Cursors cursors_;

@@ -1,6 +1,7 @@
 // Presses keys together on the X server's own keyboard, as a player's fingers do: each key of
-// the list down in order, then all up in the reverse order.
-// Usage: press-keys <key name>... (X key names: Alt_L Return Escape ...)
+// the list down in order, then all up in the reverse order. With --down the keys stay held
+// down (the server repeats them as a held key), and --up lets the same list go again.
+// Usage: press-keys [--down | --up] <key name>... (X key names: Alt_L Return Escape ...)
 // The keys reach whichever window has the keyboard's focus when each arrives. xdotool instead
 // sends the keys left to a window that lost the focus meanwhile to that window itself, and
 // ends when that window is gone: when a press makes the game replace its window, the keys then
@@ -9,11 +10,21 @@
 #include <X11/extensions/XTest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <key name>...\n", argv[0]);
+  int first = 1;
+  bool press = true, release = true;
+  if (argc > 1 && std::strcmp(argv[1], "--down") == 0) {
+    release = false;
+    first = 2;
+  } else if (argc > 1 && std::strcmp(argv[1], "--up") == 0) {
+    press = false;
+    first = 2;
+  }
+  if (argc <= first) {
+    std::fprintf(stderr, "usage: %s [--down | --up] <key name>...\n", argv[0]);
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -27,7 +38,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<KeyCode> keys;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = first; i < argc; ++i) {
     const KeySym symbol = XStringToKeysym(argv[i]);
     const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
     if (code == 0) {
@@ -36,9 +47,13 @@ int main(int argc, char** argv) {
     }
     keys.push_back(code);
   }
-  for (const KeyCode code : keys) XTestFakeKeyEvent(display, code, True, CurrentTime);
-  for (auto code = keys.rbegin(); code != keys.rend(); ++code) {
-    XTestFakeKeyEvent(display, *code, False, CurrentTime);
+  if (press) {
+    for (const KeyCode code : keys) XTestFakeKeyEvent(display, code, True, CurrentTime);
+  }
+  if (release) {
+    for (auto code = keys.rbegin(); code != keys.rend(); ++code) {
+      XTestFakeKeyEvent(display, *code, False, CurrentTime);
+    }
   }
   XSync(display, False);
   XCloseDisplay(display);

@@ -190,7 +190,8 @@ TEST(SdlEventTranslationTest, EachEventBecomesTheMessagesTheWindowProcedureExpec
   };
   for (const EventCase& c : cases) {
     std::deque<Message> queue;
-    plat::TranslateEvent(c.event, queue);
+    plat::HeldKeys held;
+    plat::TranslateEvent(c.event, held, queue);
     ASSERT_EQ(queue.size(), c.expected.size()) << c.name;
     for (size_t i = 0; i < queue.size(); ++i) {
       EXPECT_EQ(queue[i].message, c.expected[i].message) << c.name << " #" << i;
@@ -203,8 +204,9 @@ TEST(SdlEventTranslationTest, EachEventBecomesTheMessagesTheWindowProcedureExpec
 // The window procedure reads the wheel's direction as the sign of wParam in 32 bits.
 TEST(SdlEventTranslationTest, WheelDirectionIsTheSignOfWParam) {
   std::deque<Message> queue;
-  plat::TranslateEvent(Wheel(-1), queue);
-  plat::TranslateEvent(Wheel(1), queue);
+  plat::HeldKeys held;
+  plat::TranslateEvent(Wheel(-1), held, queue);
+  plat::TranslateEvent(Wheel(1), held, queue);
   ASSERT_EQ(queue.size(), 2u);
   EXPECT_LT(static_cast<int32_t>(queue[0].wParam), 0);
   EXPECT_GT(static_cast<int32_t>(queue[1].wParam), 0);
@@ -454,6 +456,81 @@ TEST_F(SdlPlatformTest, TypedTextComesAsCharactersAfterItsKey) {
   EXPECT_EQ(taken[0].message, plat::WM_KEYDOWN);
   EXPECT_EQ(taken[1].message, plat::WM_CHAR);
   EXPECT_EQ(taken[1].wParam, uintptr_t{'A'});
+}
+
+// Alt+Enter replaces the window. SDL then forgets the keys held: it reports them released to
+// the window that went, and at the new window's focus reports again only the modifiers the
+// X server still holds down (SDL's modifier state, then a press of each); a held Enter's
+// next press (the server's auto-repeat) comes as fresh, and a key let go during the switch
+// may never be reported released. The presses of Enter after the new window, in order,
+// carry "was down" exactly while the player holds it.
+TEST_F(SdlPlatformTest, AKeyHeldAcrossTheWindowsReplacementStaysHeldUntilItsRelease) {
+  const SDL_Event alt = KeyEvent(SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT);
+  const SDL_Event altUp = KeyEvent(SDL_KEYUP, SDLK_LALT, SDL_SCANCODE_LALT);
+  const SDL_Event enter = KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
+  const SDL_Event enterRepeat =
+      KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, 1);
+  const SDL_Event enterUp = KeyEvent(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
+  const SDL_Event focus = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  const struct {
+    const char* name;
+    Uint16 modifiersAtFocus;
+    std::vector<SDL_Event> events;  // after the new window
+    std::vector<bool> enterWasDown;
+  } cases[] = {
+      {"held, then let go and pressed again",
+       KMOD_LALT,
+       {focus, alt, enter, enterRepeat, enterRepeat, enterUp, altUp, alt, enter},
+       {true, true, true, false}},
+      {"let go during the switch, its release lost", KMOD_NONE, {focus, alt, enter}, {false}},
+      {"Alt let go before Enter repeated, Enter's release lost",
+       KMOD_LALT,
+       {focus, alt, altUp, alt, enter},
+       {false}},
+      {"Enter let go and pressed again, Alt held",
+       KMOD_LALT,
+       {focus, alt, enterUp, enter},
+       {false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform->CreateGameWindow(true);
+    TakeAll();
+    Push(alt);
+    Push(enter);
+    ASSERT_EQ(TakeAll().size(), 1u) << "the switching press";
+    const Uint32 replaced = SDL_GetWindowID(platform->Window());
+    platform->DestroyGameWindow();
+    for (SDL_Event forgotten : {enterUp, altUp}) {
+      forgotten.key.windowID = replaced;
+      Push(forgotten);
+    }
+    platform->CreateGameWindow(true);
+    TakeAll();  // the pump of the switch itself
+    SDL_SetModState(static_cast<SDL_Keymod>(c.modifiersAtFocus));
+    for (const SDL_Event& event : c.events) Push(event);
+    std::vector<bool> enterWasDown;
+    for (const Message& m : TakeAll()) {
+      if (plat::VirtualKey(m.wParam) == plat::VK_RETURN) {
+        enterWasDown.push_back(plat::KeyWasDown(m.lParam));
+      }
+    }
+    EXPECT_EQ(enterWasDown, c.enterWasDown);
+    SDL_SetModState(KMOD_NONE);
+    platform->DestroyGameWindow();
+  }
+}
+
+// Without a replacement, a key let go is fresh at its next press, and held it repeats.
+TEST_F(SdlPlatformTest, AKeyLetGoIsFreshAtItsNextPress) {
+  platform->CreateGameWindow(true);
+  TakeAll();
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP, SDL_KEYDOWN, SDL_KEYDOWN}) {
+    Push(KeyEvent(type, SDLK_RETURN, SDL_SCANCODE_RETURN));
+  }
+  std::vector<bool> wasDown;
+  for (const Message& m : TakeAll()) wasDown.push_back(plat::KeyWasDown(m.lParam));
+  EXPECT_EQ(wasDown, (std::vector<bool>{false, false, true}));
 }
 
 // Moves that follow one another become one at the latest position; presses, releases,

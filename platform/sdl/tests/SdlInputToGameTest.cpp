@@ -23,7 +23,7 @@ class SdlInputToGameTest : public GameFixture {
   // then every message it became dispatched.
   void Feed(const SDL_Event& event) {
     std::deque<plat::Message> queue;
-    plat::TranslateEvent(event, queue);
+    plat::TranslateEvent(event, held, queue);
     for (const plat::Message& m : queue) platform.Post(m);
     platform.DispatchPending();
   }
@@ -37,6 +37,7 @@ class SdlInputToGameTest : public GameFixture {
     Feed(ev::Text(text));
     Feed(ev::KeyEvent(SDL_KEYUP, key, scancode, mod));
   }
+  plat::HeldKeys held;
 };
 
 // Over the Options button (421-550 across, 344-410 down): a point whose x and y, taken the
@@ -115,6 +116,7 @@ TEST_F(SdlInputToGameTest, AltEnterSwitchesTheDisplayOncePerPress) {
     Feed(ev::KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, 1));
   }
   EXPECT_FALSE(s.Windowed) << "holding the keys switches no further";
+  Feed(ev::KeyEvent(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT));  // let go
   FeedKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_RALT);
   EXPECT_TRUE(s.Windowed);
   EXPECT_TRUE(platform.WindowedForm());
