@@ -47,6 +47,8 @@ struct GameState : ShellState,
                    LevelTable {
   Match& CurrentMatch() { return *this; }
   const Match& CurrentMatch() const { return *this; }
+  // Never compared whole: the comparison would reach only the game in progress's.
+  bool operator==(const GameState&) const = delete;
 
   // Unchanged frames of the screens that hold them: the inputs of the frame shown, how many
   // of the display's buffers hold it (the flip chain has two), and whether this pass leaves

@@ -73,7 +73,8 @@ TEST_F(MatchFileTest, ValuesAtTheEdgesOfTheirRangesReadBackExactly) {
          m.SuperBonusText[5] = 'x';
          m.SuperBonusText[11] = CHAR_MIN;
        }},
-      {"the last entry of the music history", [](Match& m) { m.RandomMusicHistory[255] = 7; }},
+      {"the last entry of the music history",
+       [](Match& m) { m.RandomMusicHistory[kHistorySize - 1] = 7; }},
       {"every flag turned over",
        [](Match& m) {
          m.WarningArmed = !m.WarningArmed;
@@ -111,7 +112,8 @@ TEST_F(MatchFileTest, ADamagedOrForeignTextIsRefusedAndLeavesTheMatchAsItWas) {
        "quellmar-match " + std::to_string(kMatchFileVersion + 1) + good.substr(firstLine.size())},
       {"the version before",
        "quellmar-match " + std::to_string(kMatchFileVersion - 1) + good.substr(firstLine.size())},
-      {"another board size", ReplaceLine(good, "board-size", "board-size = 12")},
+      {"another board size",
+       ReplaceLine(good, "board-size", "board-size = " + std::to_string(kBoardSize + 1))},
       {"the board size missing", ReplaceLine(good, "board-size", "")},
       {"a key missing", ReplaceLine(good, "score", "")},
       {"the last key missing", ReplaceLine(good, "panel-clock-start", "")},
@@ -140,7 +142,7 @@ TEST_F(MatchFileTest, ADamagedOrForeignTextIsRefusedAndLeavesTheMatchAsItWas) {
       {"Windows line ends", crlf},
   };
   for (const Case& c : cases) {
-    ASSERT_NE(c.text, good) << c.what;
+    ASSERT_TRUE(c.text != good) << c.what << ": the damage changed nothing";
     EXPECT_FALSE(ReadMatch(c.text, s.CurrentMatch())) << c.what;
     EXPECT_TRUE(s.CurrentMatch() == before) << c.what;
   }
