@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "persist/MatchFile.h"
+
 namespace quellmar {
 
 namespace {
@@ -91,6 +93,12 @@ std::string FuzzGame::ReadFile(const char* gamePath) const {
 
 void FuzzGame::RemoveFile(const char* gamePath) {
   std::remove(platform->Files().Resolve(gamePath).c_str());
+}
+
+MatchReadsBackAtEnd::~MatchReadsBackAtEnd() {
+  Match read;
+  if (!ReadMatch(WriteMatch(state_.CurrentMatch()), read)) __builtin_trap();
+  if (!(read == state_.CurrentMatch())) __builtin_trap();
 }
 
 }  // namespace quellmar

@@ -36,4 +36,17 @@ class FuzzGame {
   void StartGame();  // a new platform, without the records of earlier inputs
 };
 
+// Made when an input's run starts: when the run ends, on whichever path, the game in progress
+// it left must write and read back as it was.
+class MatchReadsBackAtEnd {
+ public:
+  explicit MatchReadsBackAtEnd(const GameState& state) : state_(state) {}
+  ~MatchReadsBackAtEnd();
+  MatchReadsBackAtEnd(const MatchReadsBackAtEnd&) = delete;
+  MatchReadsBackAtEnd& operator=(const MatchReadsBackAtEnd&) = delete;
+
+ private:
+  const GameState& state_;
+};
+
 }  // namespace quellmar

@@ -18,6 +18,7 @@ constexpr int kHighest[kLevelFields + 1] = {0, 999,    14,  1000,   7,     0,  0
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzGame& fuzz = FuzzGame::Get();
   GameState& s = fuzz.Reset();
+  const MatchReadsBackAtEnd readsBack(s);
   Game& game = *fuzz.game;
   // The bytes are the easy levels; the other two difficulties read one shipped-like line.
   static const bool others = [&fuzz] {

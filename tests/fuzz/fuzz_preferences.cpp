@@ -24,6 +24,7 @@ std::vector<std::string> ValueTexts(const PreferenceValues& values) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzGame& fuzz = FuzzGame::Get();
   GameState& s = fuzz.Reset();
+  const MatchReadsBackAtEnd readsBack(s);
   Game& game = *fuzz.game;
   fuzz.WriteFile("Data\\Preferences.txt", data, size);
   game.LoadPreferences();

@@ -33,6 +33,7 @@ bool AnyPiece(const GameState& s) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzGame& fuzz = FuzzGame::Get();
   GameState& s = fuzz.Reset();
+  const MatchReadsBackAtEnd readsBack(s);
   Game& game = *fuzz.game;
   fuzz.WriteFile("Data\\1_1.txt", data, size);
   s.GameMode = kPuzzle;

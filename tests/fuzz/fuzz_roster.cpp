@@ -48,6 +48,7 @@ size_t SavedLength(const PlayerRecord& record) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzGame& fuzz = FuzzGame::Get();
   GameState& s = fuzz.Reset();
+  const MatchReadsBackAtEnd readsBack(s);
   Game& game = *fuzz.game;
   fuzz.WriteFile("Data\\VazezPlayer.txt", data, size);
   // The stored selection comes from the settings file, as damaged as the roster may be.

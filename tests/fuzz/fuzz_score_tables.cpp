@@ -48,7 +48,7 @@ bool ReadsBack(const ScoreEntry& entry) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzGame& fuzz = FuzzGame::Get();
-  fuzz.Reset();
+  const MatchReadsBackAtEnd readsBack(fuzz.Reset());
   char name[32];
   for (int t = 1; t <= kScoreTableCount; ++t) {
     std::snprintf(name, sizeof name, "Data\\Rekord%d.txt", t);

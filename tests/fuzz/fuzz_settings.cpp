@@ -35,6 +35,7 @@ struct Settings {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzGame& fuzz = FuzzGame::Get();
   GameState& s = fuzz.Reset();
+  const MatchReadsBackAtEnd readsBack(s);
   Game& game = *fuzz.game;
   fuzz.RemoveFile("Data\\VazezPlayer.txt");
   fuzz.WriteFile("Data\\GameState.txt", data, size);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "persist/LevelParams.h"
+#include "persist/MatchFile.h"
 #include "support/TempFolder.h"
 
 namespace quellmar {
@@ -67,6 +68,13 @@ GameFixture::~GameFixture() {
   game.reset();
   std::error_code ignored;
   std::filesystem::remove_all(root, ignored);
+}
+
+void GameFixture::TearDown() {
+  const std::string written = WriteMatch(s.CurrentMatch());
+  Match read;
+  ASSERT_TRUE(ReadMatch(written, read)) << "the game in progress was not read back";
+  EXPECT_TRUE(read == s.CurrentMatch()) << "the game in progress read back differs";
 }
 
 void GameFixture::SetBoard(std::initializer_list<const char*> bottomRows) {

@@ -19,6 +19,8 @@ class GameFixture : public ::testing::Test {
  protected:
   GameFixture();
   ~GameFixture() override;
+  // Whatever state a test leaves, its game in progress writes and reads back as it was.
+  void TearDown() override;
 
   // Board rows as text, the last string the bottom row (13); rows not given are empty.
   // '.' empty, '0'-'6' gems, '#' stone, 'A'-'G' colour removers of colours 0-6,
