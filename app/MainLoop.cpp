@@ -62,11 +62,14 @@ void Game::Rest() {
   StartNextPassNow();
 }
 
-// The next pass waits for nothing, and the pacing measures it as one ordinary pass after the
-// last, not as the time since.
+// The next pass waits for nothing more than an ordinary pass would, and the pacing measures
+// it as one ordinary pass after the last, not as the time since. A rest that input ended
+// within a pass still has the pass wait out the rest of it: a pointer moving a thousand times
+// a second must not make the loop pass a thousand times a second.
 void Game::StartNextPassNow() {
   FrameLimiter& limiter = S.Limiter;
-  limiter.Last = P.QueryPerformanceCounter() - limiter.Frequency / kPassesPerSecond;
+  const int64_t onePassAgo = P.QueryPerformanceCounter() - limiter.Frequency / kPassesPerSecond;
+  limiter.Last = std::max(limiter.Last, onePassAgo);
 }
 
 void Game::StartLimiter(float targetRate) {

@@ -203,22 +203,32 @@ TEST_F(MainLoopRestTest, APassThatCannotHoldItsFrameDoesNotRest) {
 }
 
 // The pass after a sleep of five seconds starts at once and sees the step of an ordinary
-// pass, not the whole sleep.
+// pass, not the whole sleep; a sleep that input ends a millisecond after the pass (a moving
+// pointer ends every sleep) has the next pass wait out the rest of its 10 ms as ever.
 TEST_F(MainLoopRestTest, ThePassAfterASleepIsPacedAsAnOrdinaryPass) {
-  game->StartLimiter(29.0f);
-  for (int pass = 0; pass < 4; ++pass) {
-    platform.AdvanceMicroseconds(10000);
+  struct Case {
+    uint32_t sleptMs;
+    int64_t waitUs;  // how long the next pass then waits
+  } cases[] = {{5000, 0}, {10, 0}, {1, 9000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "a sleep of " << c.sleptMs << " ms");
+    game->StartLimiter(29.0f);
+    for (int pass = 0; pass < 4; ++pass) {
+      platform.AdvanceMicroseconds(10000);
+      game->PaceLoop(100);
+    }
+    const float ordinaryStep = s.Limiter.StepFactor;
+    ASSERT_NEAR(ordinaryStep, 0.29f, 0.01f);
+    const int restsBefore = platform.RestCount();
+    platform.AdvanceMs(c.sleptMs);
+    game->Rest();
+    const int64_t sleptBefore = platform.SleptMicroseconds();
     game->PaceLoop(100);
+    EXPECT_NEAR(static_cast<double>(platform.SleptMicroseconds() - sleptBefore),
+                static_cast<double>(c.waitUs), 200.0);
+    EXPECT_NEAR(s.Limiter.StepFactor, ordinaryStep, 0.01f);
+    EXPECT_EQ(platform.RestCount(), restsBefore + 1);
   }
-  const float ordinaryStep = s.Limiter.StepFactor;
-  ASSERT_NEAR(ordinaryStep, 0.29f, 0.01f);
-  platform.AdvanceMs(5000);
-  game->Rest();
-  const int64_t sleptBefore = platform.SleptMicroseconds();
-  game->PaceLoop(100);
-  EXPECT_EQ(platform.SleptMicroseconds(), sleptBefore) << "the pass waits for nothing";
-  EXPECT_NEAR(s.Limiter.StepFactor, ordinaryStep, 0.01f);
-  EXPECT_EQ(platform.RestCount(), 1);
 }
 
 }  // namespace
