@@ -19,6 +19,8 @@ inline constexpr PictureOnDemand kPicturesOnDemand[] = {
     {ChoosePlayerBackgroundImage, ChoosePlayerScreen},
     {TopScoresBackgroundImage, TopScoresScreen},
     {CreditsBackgroundImage, CreditsScreen},
+    {GameOverBackgroundImage, GameOverScreen},  // the end of a game
+    {GameCompleteBackgroundImage, GameCompleteScreen},
 };
 
 constexpr bool DecodedWhenShown(int imageId) {

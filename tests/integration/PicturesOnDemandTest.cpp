@@ -90,14 +90,14 @@ TEST_F(PicturesOnDemandTest, ANewDisplayFormDecodesThemInItsLayout) {
 // Bounds of what the loading holds (the pictures kept whole, the sheets' sources let go)
 // in each form. On a 4K desktop the window's shared image (19.7 MB; 33 MB in full screen)
 // and the libraries (13 MB) leave little for the heap under a 64 MB peak: every picture
-// held from the start counts against it. The bounds are the pictures held today (21.5 and
-// 10.8 MiB) rounded up to the next MiB, less than the smallest picture on demand above
+// held from the start counts against it. The bounds are the pictures held today (19.2 and
+// 9.6 MiB) rounded up to the next MiB, less than the smallest picture on demand above
 // them: a picture on demand held from the start again fails here.
 TEST_F(PicturesOnDemandTest, TheLoadingHoldsNoMoreThanItsBoundInEitherForm) {
   struct Case {
     bool windowed;
     size_t bound;
-  } cases[] = {{true, 22u << 20}, {false, 11u << 20}};
+  } cases[] = {{true, 20u << 20}, {false, 10u << 20}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.windowed ? "window" : "full screen");
     OpenDisplayWithPictures(QUELLMAR_GAME_DIR, c.windowed);
