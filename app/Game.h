@@ -32,6 +32,7 @@ class Game : public plat::WindowHandler {
   bool FrameTick();  // true: wait for a message before the next pass
   void Rest();
   void StartNextPassNow();
+  int64_t OnePassAgo();
   uint32_t RestLengthMs() const;
   bool HeldFrameInputsNow(HeldFrameInputs& inputs) const;
   // app/WindowProc.cpp

@@ -55,21 +55,23 @@ int Game::WinMain() {
   return 0;
 }
 
-// Sleeps until input comes, a timer falls due or RestMs have gone, and lets the next pass
-// start at once.
+// Sleeps until input comes, a timer falls due or RestMs have gone. A rest that outlasts a pass
+// lets the next pass start at once, paced as one ordinary pass after the last, not as the
+// whole sleep; one that input ends within a pass still has the next pass wait out the pass:
+// a pointer moving a thousand times a second must not make the loop pass a thousand times.
 void Game::Rest() {
   P.WaitMessageFor(S.RestMs);
-  StartNextPassNow();
+  FrameLimiter& limiter = S.Limiter;
+  limiter.Last = std::max(limiter.Last, OnePassAgo());
 }
 
-// The next pass waits for nothing more than an ordinary pass would, and the pacing measures
-// it as one ordinary pass after the last, not as the time since. A rest that input ended
-// within a pass still has the pass wait out the rest of it: a pointer moving a thousand times
-// a second must not make the loop pass a thousand times a second.
-void Game::StartNextPassNow() {
-  FrameLimiter& limiter = S.Limiter;
-  const int64_t onePassAgo = P.QueryPerformanceCounter() - limiter.Frequency / kPassesPerSecond;
-  limiter.Last = std::max(limiter.Last, onePassAgo);
+// The next pass waits for nothing, and the pacing measures it as one ordinary pass after the
+// last: a held pass whose clocks stepped the frame has it drawn at once.
+void Game::StartNextPassNow() { S.Limiter.Last = OnePassAgo(); }
+
+// The pacing's time of a pass that began one pass before now.
+int64_t Game::OnePassAgo() {
+  return P.QueryPerformanceCounter() - S.Limiter.Frequency / kPassesPerSecond;
 }
 
 void Game::StartLimiter(float targetRate) {
